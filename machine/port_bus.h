@@ -1,0 +1,55 @@
+// The I/O port bus of the emulated PC. Devices claim the ports they own here,
+// in one place each; unclaimed ports read 0xFF and ignore writes.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace machine {
+
+class PortBus {
+ public:
+  using ReadFn = std::function<uint8_t(uint16_t port)>;
+  using WriteFn = std::function<void(uint16_t port, uint8_t value)>;
+
+  // Releases the claimed ports when destroyed, so a device that goes away
+  // leaves the bus as it found it.
+  class Claim {
+   public:
+    Claim() = default;
+    Claim(PortBus* bus, uint16_t first, uint16_t count);
+    Claim(Claim&& other) noexcept;
+    Claim& operator=(Claim&& other) noexcept;
+    Claim(const Claim&) = delete;
+    Claim& operator=(const Claim&) = delete;
+    ~Claim();
+
+   private:
+    void release();
+    PortBus* bus_ = nullptr;
+    uint16_t first_ = 0;
+    uint16_t count_ = 0;
+  };
+
+  PortBus();
+
+  // Claims ports first .. first + count - 1. A null read function reads 0xFF,
+  // a null write function ignores writes.
+  [[nodiscard]] Claim claim(uint16_t first, uint16_t count, ReadFn read, WriteFn write);
+
+  uint8_t in(uint16_t port);
+  void out(uint16_t port, uint8_t value);
+  // A 16-bit output: the low byte goes to port, the high byte to port + 1.
+  void outw(uint16_t port, uint16_t value);
+
+ private:
+  struct Handler {
+    ReadFn read;
+    WriteFn write;
+  };
+  void release(uint16_t first, uint16_t count);
+  std::vector<Handler> handlers_;
+};
+
+}  // namespace machine

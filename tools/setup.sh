@@ -1,0 +1,20 @@
+#!/bin/sh
+# Installs the Debian packages the build, the editor and the tests need.
+# Idempotent: does nothing when everything is already there.
+set -e
+PACKAGES="build-essential cmake pkg-config libsdl2-dev libpng-dev console-setup-linux \
+psf-unifont libgtest-dev libgmock-dev libbenchmark-dev libdivide-dev clang \
+libclang-rt-14-dev llvm xvfb xauth"
+missing=""
+for p in $PACKAGES; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing="$missing $p"
+  fi
+done
+if [ -n "$missing" ]; then
+  echo "setup: installing$missing"
+  SUDO=""
+  if [ "$(id -u)" != "0" ]; then SUDO="sudo"; fi
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing >/dev/null
+fi
