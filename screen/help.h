@@ -1,0 +1,4 @@
+// The two help pages.
+#pragma once
+
+void Hilfe();

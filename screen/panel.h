@@ -1,0 +1,20 @@
+// The right-hand area: parameter panel or mixer sliders, the status line and
+// the indicator lines of the switches.
+#pragma once
+
+#include <cstdint>
+
+extern uint8_t Mix;  // 1: mixer sliders shown, 0: parameter panel
+
+// Text row of the status line: 25 while the mixer is shown, else 17.
+inline uint8_t status_row() { return Mix ? 25 : 17; }
+
+void PARAdisp();
+void SReglerDisp(uint16_t x, uint16_t y, uint16_t left, uint16_t right);
+void MReglerDisp(uint16_t x, uint16_t y, uint16_t value);
+void DispRegler(uint16_t x, uint16_t y, uint16_t value, uint16_t erase, uint16_t step);
+void ClearStatus();
+void SetTon(uint8_t t);
+void SetEinheit(uint8_t u);
+void SetMix(uint8_t m);
+void SetRepeat(uint8_t r);
