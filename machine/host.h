@@ -1,0 +1,43 @@
+// What the machine needs from the world it runs in: a clock, a turn to
+// deliver input and show frames, standard output and the end of the process.
+// The window host and the headless host implement it.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace machine {
+
+class Machine;
+
+// Which kind of input the program just asked for.
+enum class InputPoll { kMouse, kKeyTest, kKeyRead, kKeyboardFlags, kTimer };
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Monotonic time in nanoseconds: real in a window, virtual when headless.
+  virtual uint64_t now_ns() = 0;
+
+  // The program asks the machine for input. The host delivers what is
+  // pending (keys, mouse state, keyboard flags) into the machine and may
+  // show a frame. Called before the machine answers the request.
+  virtual void input_poll(Machine& m, InputPoll kind) = 0;
+
+  // The program blocks in a key read and no key is buffered: the host
+  // returns once a key has been put into the machine (or ends the process).
+  virtual void wait_for_key(Machine& m) = 0;
+
+  // The program touched the machine (ports, video memory). Called often and
+  // must be cheap; lets a window stay live during the program's busy loops.
+  virtual void touched(Machine& m) { (void)m; }
+
+  // Console text in text mode, already converted to UTF-8.
+  virtual void console_out(std::string_view utf8) = 0;
+
+  // Ends the process with an exit code.
+  [[noreturn]] virtual void exit_process(int code) = 0;
+};
+
+}  // namespace machine
