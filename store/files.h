@@ -1,0 +1,34 @@
+// Sound files: loading and saving Creative Voice Files (and raw samples)
+// and the keyboard-driven file selector that chooses them.
+#pragma once
+
+#include <cstdint>
+
+// Size of the name buffer of the load and save commands (50 characters and
+// the closing zero byte). Fileliste never writes more than this into it.
+inline constexpr int kNameBufferSize = 51;
+
+// Reads a file into the edit buffer. mode 1 loads into the recording from
+// Auss0 on; any other value loads it as a new recording. Returns 1 after a
+// format error (unknown block type), otherwise 0.
+uint8_t VOCload(const char* name, uint8_t mode);
+
+// Writes the edit buffer from start to end (exclusive) as a Creative Voice
+// File recording rate. Returns -1 when the file cannot be written (the file
+// it would replace is then left as it was), otherwise 0.
+int VOCsave(const char* name, uint32_t start, uint32_t end, uint32_t rate);
+
+// The load command: chooses a file in the selector and loads it with mode.
+void Laden(uint8_t mode);
+
+// The save command: chooses a name, asks before overwriting, saves start..end.
+void Speichern(uint32_t start, uint32_t end);
+
+// The file selector. Writes the chosen path into name (kNameBufferSize
+// bytes) and returns -1 when cancelled, 1 for an existing file, 8 (save mode,
+// mode 1) for a mask that matches no file, taken as a new name.
+int8_t Fileliste(char* name, uint8_t mode);
+
+// One-line editor in overwrite mode at (column, row); the cursor moves from 0
+// to largest. Edits text in place; returns -1 after Esc, 0 after Enter.
+int8_t Input(uint8_t column, uint8_t row, char* text, uint8_t largest);
