@@ -48,12 +48,18 @@ class Machine {
   SoundBlaster* sound_blaster();  // null without a card
   const MachineConfig& config() const;
 
+  // The program touched the machine (a port or video memory): gives the
+  // host its turn every kTouchesPerTurn touches, so it stays cheap.
+  static constexpr uint32_t kTouchesPerTurn = 64;
+  void touch();
+
  private:
   struct Devices;
   Host& host_;
   MachineConfig config_;
   PortBus bus_;
   std::unique_ptr<Devices> devices_;
+  uint32_t touches_ = 0;
 };
 
 }  // namespace machine
