@@ -1,0 +1,12 @@
+// The editor's entry: start-up, the event loop and the orderly exit.
+#pragma once
+
+// Runs the editor; never returns (ends through QuitPrg or a start-up error).
+[[noreturn]] void zirpen_main();
+
+// Back to text mode, the closing line, exit code 0.
+[[noreturn]] void QuitPrg();
+
+// The event loop: polls the mouse and, while no button is held, the
+// keyboard, and hands each press or key to its map. Never returns.
+[[noreturn]] void event_loop();
