@@ -14,7 +14,8 @@ namespace pc {
 
 // The machine the program runs on; nullptr detaches it.
 void install(machine::Machine* m);
-machine::Machine& current();
+machine::Machine& current();  // aborts when none is installed
+machine::Machine* installed();  // nullptr when none is installed
 
 // I/O ports.
 uint8_t in(uint16_t port);

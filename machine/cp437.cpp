@@ -1,0 +1,128 @@
+#include "machine/cp437.h"
+
+#include <array>
+
+namespace machine {
+
+namespace {
+// Unicode code points of the bytes 0x80 .. 0xFF.
+constexpr std::array<char16_t, 128> kUpperHalf = {
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,  // 80
+    0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,  // 88
+    0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,  // 90
+    0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192,  // 98
+    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA,  // A0
+    0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,  // A8
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556,  // B0
+    0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510,  // B8
+    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,  // C0
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567,  // C8
+    0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,  // D0
+    0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,  // D8
+    0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4,  // E0
+    0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229,  // E8
+    0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,  // F0
+    0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,  // F8
+};
+
+// Characters typed in a look-alike form: the font shows them the same way.
+struct Alias {
+  char32_t code_point;
+  uint8_t byte;
+};
+constexpr std::array<Alias, 3> kAliases = {{
+    {0x03B2, 0xE1},  // Greek small beta: the sharp s glyph serves both
+    {0x03BC, 0xE6},  // Greek small mu: the micro sign
+    {0x2126, 0xEA},  // ohm sign: capital omega
+}};
+
+void append_utf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | cp >> 6);
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    // Every code point of the table lies below 0x10000.
+    out += static_cast<char>(0xE0 | cp >> 12);
+    out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+// Decodes one UTF-8 sequence at text[i]; advances i past it. Returns nothing
+// for an invalid sequence (i then moves past its first byte only).
+std::optional<char32_t> next_code_point(std::string_view text, size_t& i) {
+  const auto byte = [&](size_t k) { return static_cast<uint8_t>(text[k]); };
+  const uint8_t lead = byte(i);
+  int extra;
+  char32_t cp;
+  char32_t min;
+  if (lead < 0x80) {
+    ++i;
+    return lead;
+  } else if ((lead & 0xE0) == 0xC0) {
+    extra = 1, cp = lead & 0x1F, min = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    extra = 2, cp = lead & 0x0F, min = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    extra = 3, cp = lead & 0x07, min = 0x10000;
+  } else {
+    ++i;
+    return std::nullopt;
+  }
+  if (i + static_cast<size_t>(extra) >= text.size()) {  // sequence cut short
+    ++i;
+    return std::nullopt;
+  }
+  for (int k = 1; k <= extra; ++k) {
+    const uint8_t b = byte(i + k);
+    if ((b & 0xC0) != 0x80) {
+      ++i;
+      return std::nullopt;
+    }
+    cp = cp << 6 | (b & 0x3F);
+  }
+  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+    ++i;
+    return std::nullopt;
+  }
+  i += extra + 1;
+  return cp;
+}
+}  // namespace
+
+char32_t cp437_to_unicode(uint8_t byte) {
+  return byte < 0x80 ? char32_t{byte} : char32_t{kUpperHalf[byte - 0x80]};
+}
+
+std::optional<uint8_t> unicode_to_cp437(char32_t code_point) {
+  if (code_point < 0x80) return static_cast<uint8_t>(code_point);
+  for (size_t k = 0; k < kUpperHalf.size(); ++k) {
+    if (kUpperHalf[k] == code_point) return static_cast<uint8_t>(0x80 + k);
+  }
+  for (const Alias& a : kAliases) {
+    if (a.code_point == code_point) return a.byte;
+  }
+  return std::nullopt;
+}
+
+std::string cp437_to_utf8(std::string_view cp437) {
+  std::string out;
+  out.reserve(cp437.size());
+  for (char c : cp437) append_utf8(out, cp437_to_unicode(static_cast<uint8_t>(c)));
+  return out;
+}
+
+std::string utf8_to_cp437(std::string_view utf8) {
+  std::string out;
+  size_t i = 0;
+  while (i < utf8.size()) {
+    const std::optional<char32_t> cp = next_code_point(utf8, i);
+    if (!cp) continue;
+    if (const std::optional<uint8_t> byte = unicode_to_cp437(*cp)) out += static_cast<char>(*byte);
+  }
+  return out;
+}
+
+}  // namespace machine

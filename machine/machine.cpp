@@ -1,0 +1,77 @@
+#include "machine/machine.h"
+
+#include "machine/bios_data.h"
+#include "machine/interrupt_mask.h"
+#include "machine/keyboard.h"
+#include "machine/mouse_driver.h"
+#include "machine/pc.h"
+#include "machine/sound_blaster/sound_blaster.h"
+#include "machine/timer.h"
+#include "machine/vga/vga.h"
+
+namespace machine {
+
+// Every device with its port bindings. Members are built in this order and
+// torn down in reverse, and each Claim gives its ports back to the bus.
+struct Machine::Devices {
+  Vga vga;
+  Timer timer;
+  InterruptMask interrupt_mask;
+  Keyboard keyboard;
+  BiosData bios_data;
+  MouseDriver mouse;
+  std::unique_ptr<SoundBlaster> sound_blaster;
+  PortBus::Claim timer_channel0;
+  PortBus::Claim timer_command;
+  PortBus::Claim interrupt_mask_port;
+
+  Devices(Machine& m, Host& host, PortBus& bus, const MachineConfig& config)
+      : vga(bus), timer([&host] { return host.now_ns(); }), mouse(config.has_mouse) {
+    if (config.sb_base) sound_blaster = std::make_unique<SoundBlaster>(bus, *config.sb_base);
+
+    // A timer read lets the host advance its clock first (headless) and
+    // deliver input; writes only program the counter.
+    timer_channel0 = bus.claim(
+        Timer::kChannel0Port, 1,
+        [this, &host, &m](uint16_t) {
+          host.input_poll(m, InputPoll::kTimer);
+          return timer.read_channel0();
+        },
+        [this](uint16_t, uint8_t value) { timer.write_channel0(value); });
+    timer_command = bus.claim(Timer::kCommandPort, 1, nullptr,
+                              [this](uint16_t, uint8_t value) { timer.write_command(value); });
+    interrupt_mask_port = bus.claim(
+        InterruptMask::kPort, 1, [this](uint16_t) { return interrupt_mask.value(); },
+        [this](uint16_t, uint8_t value) { interrupt_mask.set(value); });
+  }
+};
+
+Machine::Machine(Host& host, const MachineConfig& config)
+    : host_(host),
+      config_(config),
+      devices_(std::make_unique<Devices>(*this, host, bus_, config_)) {}
+
+Machine::~Machine() {
+  // The program must not keep reaching a machine that is gone.
+  if (pc::installed() == this) pc::install(nullptr);
+}
+
+Host& Machine::host() { return host_; }
+PortBus& Machine::bus() { return bus_; }
+Vga& Machine::vga() { return devices_->vga; }
+Timer& Machine::timer() { return devices_->timer; }
+InterruptMask& Machine::interrupt_mask() { return devices_->interrupt_mask; }
+Keyboard& Machine::keyboard() { return devices_->keyboard; }
+BiosData& Machine::bios_data() { return devices_->bios_data; }
+MouseDriver& Machine::mouse() { return devices_->mouse; }
+SoundBlaster* Machine::sound_blaster() { return devices_->sound_blaster.get(); }
+const MachineConfig& Machine::config() const { return config_; }
+
+void Machine::touch() {
+  if (++touches_ >= kTouchesPerTurn) {
+    touches_ = 0;
+    host_.touched(*this);
+  }
+}
+
+}  // namespace machine
