@@ -14,6 +14,8 @@ void SReglerDisp(uint16_t x, uint16_t y, uint16_t left, uint16_t right);
 void MReglerDisp(uint16_t x, uint16_t y, uint16_t value);
 void DispRegler(uint16_t x, uint16_t y, uint16_t value, uint16_t erase, uint16_t step);
 void ClearStatus();
+// Back to the start state (parameter panel shown), for tests.
+void reset_panel();
 void SetTon(uint8_t t);
 void SetEinheit(uint8_t u);
 void SetMix(uint8_t m);

@@ -1,0 +1,35 @@
+// The twelve stored selections of the bar at the bottom of the screen: the
+// right button stores the selection in a slot, the left button recalls it.
+#include "screen/mouse.h"
+#include "screen/waveform.h"
+#include "store/buffers.h"
+
+namespace {
+
+void redraw_shown_window() { VOCdisp(Zoom[0][ZoomNr], Zoom[1][ZoomNr]); }
+
+}  // namespace
+
+void SetAuss(uint8_t slot, uint16_t button) {
+  if (slot < kAussSlots) {
+    switch (button) {
+      case 2:
+        Auss[slot][0] = Auss0;
+        Auss[slot][1] = Auss1;
+        redraw_shown_window();
+        break;
+      case 1:
+        Auss0 = Auss[slot][0];
+        Auss1 = Auss[slot][1];
+        redraw_shown_window();
+        break;
+      default:
+        // Both buttons or the middle one would play the slot's stretch;
+        // there is no playback yet, so these presses do nothing.
+        break;
+    }
+  }
+  uint16_t x = 0, y = 0, buttons = 0;
+  while (mouse_now(&x, &y, &buttons) != 0) {
+  }
+}
