@@ -1,0 +1,59 @@
+// The VGA graphics controller: the registers that shape a CPU access to video
+// memory (set/reset, bit mask, write and read mode, read map select) behind
+// the index port 0x3CE and the data port 0x3CF. A 16-bit output to 0x3CE sets
+// index and value in one go, because the bus splits it into two byte outputs.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "machine/port_bus.h"
+
+namespace machine {
+
+class GraphicsController {
+ public:
+  static constexpr uint16_t kIndexPort = 0x3CE;
+  static constexpr uint16_t kDataPort = 0x3CF;
+
+  enum Index : uint8_t {
+    kSetReset = 0,          // bits 0..3: value a plane takes when enabled below
+    kEnableSetReset = 1,    // bits 0..3: plane p takes set/reset instead of CPU data
+    kColourCompare = 2,     // read mode 1: colour to look for
+    kDataRotate = 3,        // bits 0..2 rotate, bits 3..4 function; stored only
+    kReadMapSelect = 4,     // bits 0..1: plane returned in read mode 0
+    kMode = 5,              // bits 0..1 write mode, bit 3 read mode
+    kMiscellaneous = 6,     // memory map; stored only
+    kColourDontCare = 7,    // read mode 1: planes that take part in the compare
+    kBitMask = 8,           // bit set: pixel from the write; clear: from the latch
+  };
+  static constexpr uint8_t kRegisterCount = 9;
+
+  [[nodiscard]] PortBus::Claim claim_ports(PortBus& bus);
+
+  // The write state the program expects between drawing operations: write
+  // mode 0, read mode 0, set/reset 0, enable 0, bit mask 0xFF.
+  void reset();
+
+  void write_index(uint8_t value) { index_ = value; }
+  uint8_t index() const { return index_; }
+  // Writes to indexes above 8 are ignored; reading them gives 0xFF.
+  void write_data(uint8_t value);
+  uint8_t read_data() const;
+  uint8_t reg(uint8_t index) const { return index < kRegisterCount ? registers_[index] : 0xFF; }
+
+  uint8_t set_reset() const { return registers_[kSetReset] & 0x0F; }
+  uint8_t enable_set_reset() const { return registers_[kEnableSetReset] & 0x0F; }
+  uint8_t colour_compare() const { return registers_[kColourCompare] & 0x0F; }
+  uint8_t read_map_select() const { return registers_[kReadMapSelect] & 0x03; }
+  uint8_t write_mode() const { return registers_[kMode] & 0x03; }
+  uint8_t read_mode() const { return (registers_[kMode] >> 3) & 0x01; }
+  uint8_t colour_dont_care() const { return registers_[kColourDontCare] & 0x0F; }
+  uint8_t bit_mask() const { return registers_[kBitMask]; }
+
+ private:
+  uint8_t index_ = 0;
+  std::array<uint8_t, kRegisterCount> registers_{};
+};
+
+}  // namespace machine
