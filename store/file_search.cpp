@@ -1,0 +1,104 @@
+#include "store/file_search.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "store/file_path.h"
+
+char Namen[kMaxNamen][kNamenLaenge];
+int16_t NamenZahl = 0;
+bool NamenGekuerzt = false;
+
+void reset_dateisuche() {
+  std::memset(Namen, 0, sizeof Namen);
+  NamenZahl = 0;
+  NamenGekuerzt = false;
+}
+
+namespace {
+
+bool gleich(char a, char b) {
+  return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+}
+
+// Glob match with backtracking to the last '*': linear in practice.
+bool glob(const char* m, const char* n) {
+  const char* stern = nullptr;
+  const char* nach_stern = nullptr;
+  while (*n != 0) {
+    if (*m == '*') {
+      stern = m++;
+      nach_stern = n;
+    } else if (*m != 0 && (*m == '?' || gleich(*m, *n))) {
+      ++m;
+      ++n;
+    } else if (stern != nullptr) {
+      m = stern + 1;
+      n = ++nach_stern;
+    } else {
+      return false;
+    }
+  }
+  while (*m == '*') ++m;
+  return *m == 0;
+}
+
+int byte_vergleich(const void* a, const void* b) {
+  return std::strcmp(static_cast<const char*>(a), static_cast<const char*>(b));
+}
+
+}  // namespace
+
+bool maske_passt(const char* muster, const char* name) {
+  if (glob(muster, name)) return true;
+  const size_t laenge = std::strlen(muster);
+  if (laenge >= 2 && muster[laenge - 2] == '.' && muster[laenge - 1] == '*' &&
+      std::strchr(name, '.') == nullptr) {
+    const std::string ohne_endung(muster, laenge - 2);
+    return glob(ohne_endung.c_str(), name);
+  }
+  return false;
+}
+
+int16_t Dateisuche(const char* maske) {
+  reset_dateisuche();
+  const std::string pfad = linux_pfad(maske);
+  const auto trenner = pfad.rfind('/');
+  std::string ordner = trenner == std::string::npos ? "." : pfad.substr(0, trenner);
+  if (ordner.empty()) ordner = "/";
+  const std::string muster = trenner == std::string::npos ? pfad : pfad.substr(trenner + 1);
+  if (muster.empty()) return 0;
+
+  DIR* dir = ::opendir(ordner.c_str());
+  if (dir == nullptr) return 0;
+  while (const dirent* eintrag = ::readdir(dir)) {
+    if (!maske_passt(muster.c_str(), eintrag->d_name)) continue;
+    if (std::strlen(eintrag->d_name) >= kNamenLaenge) continue;
+    struct stat info {};
+    const std::string voll = ordner + "/" + eintrag->d_name;
+    if (::stat(voll.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (NamenZahl == kMaxNamen) {
+      NamenGekuerzt = true;
+      break;
+    }
+    std::strcpy(Namen[NamenZahl++], eintrag->d_name);
+  }
+  ::closedir(dir);
+  std::qsort(Namen, static_cast<size_t>(NamenZahl), kNamenLaenge, byte_vergleich);
+  return NamenZahl;
+}
+
+bool pfad_bauen(const char* maske, const char* name, char* ziel, size_t groesse) {
+  const int trenner = letzter_trenner(maske);
+  const size_t kopf = static_cast<size_t>(trenner + 1);
+  const size_t laenge = kopf + std::strlen(name);
+  if (laenge + 1 > groesse) return false;
+  std::memcpy(ziel, maske, kopf);
+  std::strcpy(ziel + kopf, name);
+  return true;
+}

@@ -1,0 +1,7 @@
+# Tests of the sound files and the file selector.
+add_executable(zirpen_files_tests
+  ${CMAKE_CURRENT_LIST_DIR}/voc_save_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/voc_load_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/file_search_test.cpp)
+target_link_libraries(zirpen_files_tests PRIVATE zirpen_voc GTest::gtest_main)
+gtest_discover_tests(zirpen_files_tests)
