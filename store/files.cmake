@@ -10,16 +10,14 @@ add_library(zirpen_voc
 target_include_directories(zirpen_voc PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(zirpen_voc PUBLIC zirpen_store)
 
-if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/file_list.cpp)
-  add_library(zirpen_store_files
-    ${CMAKE_CURRENT_LIST_DIR}/file_input.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/file_list.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/file_commands.cpp)
-  target_include_directories(zirpen_store_files PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(zirpen_store_files PUBLIC zirpen_voc zirpen_settings)
-  foreach(lib zirpen_screen_view zirpen_screen_primitives zirpen_machine)
-    if(TARGET ${lib})
-      target_link_libraries(zirpen_store_files PUBLIC ${lib})
-    endif()
-  endforeach()
-endif()
+add_library(zirpen_store_files
+  ${CMAKE_CURRENT_LIST_DIR}/file_input.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/file_list.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/file_commands.cpp)
+target_include_directories(zirpen_store_files PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(zirpen_store_files PUBLIC zirpen_voc zirpen_settings)
+foreach(lib zirpen_screen_view zirpen_screen_primitives zirpen_machine)
+  if(TARGET ${lib})
+    target_link_libraries(zirpen_store_files PUBLIC ${lib})
+  endif()
+endforeach()
