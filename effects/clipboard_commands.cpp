@@ -25,9 +25,8 @@ bool confirm_oversized_cut() {
 }  // namespace
 
 void Ausschneiden(uint8_t button) {
-  // A selection whose start lies behind its end counts as empty.
-  uint32_t n = Auss1 >= Auss0 ? Auss1 - Auss0 : 0;
-  if (n >= BUFlength) {
+  uint32_t n = selection_length(Auss0, Auss1);
+  if (!selection_fits_clipboard(Auss0, Auss1)) {
     if (button == 1) return;
     if (!confirm_oversized_cut()) {
       wait_for_release();

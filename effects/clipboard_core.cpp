@@ -6,6 +6,12 @@
 #include "effects/sample_rules.h"
 #include "screen/fill.h"
 
+uint32_t selection_length(uint32_t start, uint32_t end) { return end >= start ? end - start : 0; }
+
+bool selection_fits_clipboard(uint32_t start, uint32_t end) {
+  return selection_length(start, end) < BUFlength;
+}
+
 uint32_t copy_to_clipboard(uint32_t start, uint32_t n) {
   uint32_t available = start < VOClength ? VOClength - start : 0;
   n = std::min({n, available, BUFlength});

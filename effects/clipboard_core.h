@@ -5,6 +5,12 @@
 
 #include <cstdint>
 
+// Copy and cut take the selection whole only when it is shorter than the
+// clipboard (a selection of exactly BUFlength samples does not fit). A
+// selection whose start lies behind its end counts as empty.
+uint32_t selection_length(uint32_t start, uint32_t end);
+bool selection_fits_clipboard(uint32_t start, uint32_t end);
+
 // Copies up to n samples from `start` of the edit buffer (also behind the
 // end of the recording) to the clipboard and sets BUFletzte to the number
 // copied; the count stops at the edit buffer's and the clipboard's capacity.
