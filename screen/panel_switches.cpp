@@ -2,21 +2,21 @@
 // repeat. Each option pair of the control panel has two short lines of two
 // pixel rows under its labels; the chosen option's line is colour 3, the
 // other one colour 9.
+#include "screen/draw.h"
 #include "screen/mouse.h"
 #include "screen/panel.h"
-#include "screen/draw.h"
 #include "shell/settings.h"
 
 namespace {
 
 struct IndicatorPair {
-  uint16_t y;              // upper of the two pixel rows
-  uint16_t x1_2, x2_2;     // line under the option chosen with 2
-  uint16_t x1_1, x2_1;     // line under the option chosen with 1
+  uint16_t y;           // upper of the two pixel rows
+  uint16_t x1_2, x2_2;  // line under the option chosen with 2
+  uint16_t x1_1, x2_1;  // line under the option chosen with 1
 };
 
-constexpr IndicatorPair kUnits{370, 10, 66, 72, 100};   // samples | time
-constexpr IndicatorPair kView{388, 380, 413, 420, 450};  // parameters | mixer
+constexpr IndicatorPair kUnits{370, 10, 66, 72, 100};      // samples | time
+constexpr IndicatorPair kView{388, 380, 413, 420, 450};    // parameters | mixer
 constexpr IndicatorPair kRepeat{428, 173, 190, 195, 215};  // off | on
 
 constexpr uint8_t kChosen = 3;

@@ -1,0 +1,34 @@
+#include "tools/pictures/help_layout.h"
+
+#include <cstring>
+
+#include "screen/draw.h"
+#include "screen/text.h"
+#include "tools/pictures/glyph_text.h"
+
+void help_title(const char* title) {
+  MBOX(0, 0, 639, 31, 3, 2, 0);
+  glyph_text_centred(320, centred_top(0, 31), title, 15);
+}
+
+int help_group(const char* heading, int column, int text_column, int row, const HelpEntry* entries,
+               int count) {
+  teletype(heading, static_cast<uint8_t>(column), static_cast<uint8_t>(row), kHeadingColour);
+  // A thin rule under the heading, the bevel colour of the panel.
+  const int y = 16 * row + 14;
+  const int x = 8 * column;
+  line(static_cast<uint16_t>(x), static_cast<uint16_t>(y),
+       static_cast<uint16_t>(x + 8 * static_cast<int>(std::strlen(heading)) - 1),
+       static_cast<uint16_t>(y), 9);
+  for (int k = 0; k < count; ++k) {
+    const auto r = static_cast<uint8_t>(row + 1 + k);
+    teletype(entries[k].keys, static_cast<uint8_t>(column), r, kKeyColour);
+    teletype(entries[k].text, static_cast<uint8_t>(text_column), r, kTextColour);
+  }
+  return row + 1 + count;
+}
+
+void help_footer(const char* text) {
+  MBOX(0, 464, 639, 479, 1, 1, 0);
+  glyph_text_centred(320, 464, text, kPromptColour);
+}
