@@ -1,0 +1,132 @@
+#include <cstdio>
+#include <cstring>
+
+#include "effects/commands.h"
+#include "machine/pc.h"
+#include "screen/video.h"
+#include "shell/config.h"
+#include "shell/config_steps.h"
+#include "shell/settings.h"
+#include "sound/mixer.h"
+#include "sound/sound_blaster.h"
+#include "store/buffers.h"
+
+namespace {
+
+constexpr const char* kConfigFileName = "zirpen.ini";
+
+// The configuration file is open only while Init runs.
+FILE* config_file = nullptr;
+
+void close_config() {
+  if (config_file) std::fclose(config_file);
+  config_file = nullptr;
+}
+
+void print_line(const char* text) {
+  pc::console_write(text);
+  pc::console_write("\n");
+}
+
+bool mouse_driver_present() {
+  pc::MouseRegs regs;
+  regs.ax = 0;
+  return pc::mouse_call(regs).ax != 0;
+}
+
+// Resets the card, completes its ports and sets the mixer in the direction
+// Set-Vol chose.
+void set_up_sound_blaster() {
+  if (SB_reset() != 1) {
+    config_abort("SoundBlaster-Karte nicht vorhanden oder defekt, Programmabbruch !!",
+                 kExitNoSoundBlaster);
+  }
+  SB_add_base();
+  SetVOL(static_cast<uint8_t>(SETVOL));
+}
+
+void report_mixer() {
+  pc::console_printf("Master-Volume links->%d, rechts->%d\n", MasterVOLl, MasterVOLr);
+  pc::console_printf("VOC-Volume links->%d, rechts->%d\n", VOCVOLl, VOCVOLr);
+  pc::console_printf("Line-In Volume links->%d, rechts->%d\n", LineVOLl, LineVOLr);
+  pc::console_printf("Microphon-Volume ->%d\n", MicVOL);
+  pc::console_printf("Compact-Disk Volume ->%d\n", CDVOL);
+  pc::console_printf("ADC-Selector  ->%xhex\n", ADC);
+  pc::console_printf("ADC1-Selector ->%xhex\n", ADC1);
+}
+
+}  // namespace
+
+void config_abort(const char* message, int code) {
+  print_line(message);
+  close_config();
+  pc::exit(code);
+}
+
+void config_missing(const char* key, int code) {
+  char message[96];
+  std::snprintf(message, sizeof message,
+                "Angabe '%s=' in ZIRPEN.INI nicht gefunden, Programmabbruch !", key);
+  config_abort(message, code);
+}
+
+void config_invalid(const char* key, int code) {
+  char message[96];
+  std::snprintf(message, sizeof message, "Angabe '%s=' in ZIRPEN.INI ung\x81ltig, Programmabbruch !",
+                key);
+  config_abort(message, code);
+}
+
+void Init() {
+  for (auto& slot : Auss) {
+    slot[0] = 0;
+    slot[1] = 10;
+  }
+  if (!mouse_driver_present()) {
+    config_abort("Kein Maustreiber im System installiert, Programmabbruch !", kExitNoMouse);
+  }
+  if (!VGA()) config_abort("Keine VGA-Karte im System, Programmabbruch !", kExitNoVga);
+
+  config_file = std::fopen(kConfigFileName, "r");
+  if (!config_file) {
+    config_abort("ZIRPEN.INI kann nicht ge\x94" "ffnet werden, Programmabbruch !",
+                 kExitNoConfigFile);
+  }
+  read_settings(config_file);
+
+  // Sizes are checked before anything is allocated; a failed allocation
+  // stops before any buffer is used.
+  check_settings();
+  init_selection_state();
+  if (!allocate_buffers(VOClength, BUFlength)) {
+    config_abort("Nicht genug Speicher f\x81r Edit- und Clip-Buffer, Programmabbruch !",
+                 kExitOutOfMemory);
+  }
+
+  read_devices(config_file);
+  if (std::strstr(INSoundCard, "SoundBlaster") || std::strstr(OUTSoundCard, "SoundBlaster")) {
+    set_up_sound_blaster();
+  }
+  INsound = device_code(INSoundCard, "A/D");
+  OUTsound = device_code(OUTSoundCard, "D/A");
+  if (INsound == 4 || OUTsound == 4) {
+    config_abort("Sorry, aber die AdLib Gold - SoundKarte wird noch nicht unterst\x81tzt !",
+                 kExitAdLibGold);
+  }
+  close_config();
+  if (INsound == -1) {
+    config_abort("Falsche Angabe bei 'INSoundCard' in ZIRPEN.INI, Programmabbruch !",
+                 kExitMissingKey);
+  }
+  if (OUTsound == -1) {
+    config_abort("Falsche Angabe bei 'OUTSoundCard' in ZIRPEN.INI, Programmabbruch !",
+                 kExitMissingKey);
+  }
+  if (INsound == 3 || OUTsound == 3) report_mixer();
+  print_line("L\x94sche Edit-Buffer...");
+  // Loeschen writes whole words and leaves the last four to seven samples of
+  // its range alone; a fresh buffer must not keep undefined bytes there, so
+  // the whole buffer is set to silence first.
+  std::memset(VOCp, 0x7F, VOClength);
+  Loeschen(0, VOClength);
+}
