@@ -20,6 +20,11 @@ inline void meldung_merken(VocMeldung m) { g_meldungen.push_back(m); }
 
 using Bytes = std::vector<uint8_t>;
 
+inline Bytes datei_lesen(const std::string& p) {
+  std::ifstream in(p, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
 class VocTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -53,10 +58,7 @@ class VocTest : public ::testing::Test {
     return p;
   }
 
-  static Bytes lies(const std::string& p) {
-    std::ifstream in(p, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-  }
+  static Bytes lies(const std::string& p) { return datei_lesen(p); }
 
   uint8_t laden(const std::string& name, uint8_t mode) {
     return VOCladen(pfad(name).c_str(), mode, meldung_merken);
