@@ -1,70 +1,68 @@
 #include "effects/halfwave_filters.h"
 
-#include <array>
+#include <bit>
+#include <cstring>
 
 #include "effects/sample_rules.h"
 
 namespace {
 
-using ValueTable = std::array<uint8_t, 256>;
-
-// Per-value rules of the three filters. The centre values 127 and 128 never
-// change (their excursion is 0).
-ValueTable make_table(uint32_t numerator, uint32_t denominator, bool grow) {
-  ValueTable t{};
-  for (uint32_t x = 0; x < 256; ++x) {
-    uint8_t v = static_cast<uint8_t>(x);
-    uint32_t d = excursion(v) * numerator / denominator;
-    t[x] = shift_sample(v, d, grow);
-  }
-  return t;
-}
-
-// High-pass: x - floor(10u / 20), the excursion halved and rounded up.
-const ValueTable kHighpass = make_table(10, 20, false);
-// Treble: x + floor(u / 2), clipped; 0 and 255 stay (they clip to themselves).
-const ValueTable kTreble = make_table(1, 2, true);
-// Low-pass: x - floor(10u / 21).
-const ValueTable kLowpass = make_table(10, 21, false);
-
 // First index q >= from with q + 1 < end where samples q and q + 1 lie on
-// different sides of the centre, or end - 1 when there is none.
+// different sides of the centre (their top bits differ), or end - 1 when
+// there is none. Eight neighbouring pairs are compared at once.
 uint32_t next_crossing(const uint8_t* p, uint32_t from, uint32_t end) {
   uint32_t q = from;
+  if constexpr (std::endian::native == std::endian::little) {
+    while (uint64_t{q} + 9 <= end) {
+      uint64_t here = 0, next = 0;
+      std::memcpy(&here, p + q, 8);
+      std::memcpy(&next, p + q + 1, 8);
+      const uint64_t differ = (here ^ next) & 0x8080808080808080ull;
+      if (differ != 0) return q + static_cast<uint32_t>(std::countr_zero(differ) >> 3);
+      q += 8;
+    }
+  }
   while (q + 1 < end && ((p[q] ^ p[q + 1]) & 0x80) == 0) ++q;
   return q;
 }
 
-}  // namespace
-
-void rewrite_halfwaves(uint32_t start, uint32_t end, const uint8_t* table, uint32_t limit,
-                       bool long_ones) {
+// The walk: rewrites by `rule` every half-wave whose length n satisfies
+// n >= limit (long_ones) or n <= limit (otherwise). The rules keep every
+// sample on its side, so rewriting never moves a crossing.
+template <class Rule>
+void rewrite_halfwaves(uint32_t start, uint32_t end, uint32_t limit, bool long_ones, Rule rule) {
   SampleSpan s = inside_edit_buffer(start, end);
   if (s.length() < 2) return;
   uint8_t* p = VOCp;
-  uint32_t first = next_crossing(p, s.start, s.end);
+  const uint32_t first = next_crossing(p, s.start, s.end);
   if (first + 1 >= s.end) return;  // no crossing in the range
   uint32_t b = first + 1;
   while (b < s.end) {
-    uint32_t q = next_crossing(p, b, s.end);
-    uint32_t n = q + 1 - b;
-    if (long_ones ? n >= limit : n <= limit) {
-      // The rules keep every sample on its side, so rewriting the previous
-      // half-wave's last sample does not move any crossing.
-      map_samples(p, b - 1, q + 1, table);
-    }
+    const uint32_t q = next_crossing(p, b, s.end);
+    const uint32_t n = q + 1 - b;
+    if (long_ones ? n >= limit : n <= limit) map_excursion(p, b - 1, q + 1, rule);
     b = q + 1;
   }
 }
 
+}  // namespace
+
 void highpass_samples(uint32_t start, uint32_t end, uint16_t limit) {
-  rewrite_halfwaves(start, end, kHighpass.data(), limit, true);
+  // x -+ floor(10u / 20): the excursion halved, rounded up.
+  rewrite_halfwaves(start, end, limit, true,
+                    [](uint8_t u) -> uint8_t { return static_cast<uint8_t>(u - 10u * u / 20u); });
 }
 
 void treble_samples(uint32_t start, uint32_t end, uint16_t limit) {
-  rewrite_halfwaves(start, end, kTreble.data(), limit, true);
+  // x +- floor(u / 2), clipped at 0 and 255.
+  rewrite_halfwaves(start, end, limit, true, [](uint8_t u) -> uint8_t {
+    const uint32_t v = u + u / 2u;
+    return static_cast<uint8_t>(v > 127 ? 127 : v);
+  });
 }
 
 void lowpass_samples(uint32_t start, uint32_t end, uint16_t limit) {
-  rewrite_halfwaves(start, end, kLowpass.data(), limit, false);
+  // x -+ floor(10u / 21).
+  rewrite_halfwaves(start, end, limit, false,
+                    [](uint8_t u) -> uint8_t { return static_cast<uint8_t>(u - 10u * u / 21u); });
 }

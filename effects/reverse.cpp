@@ -21,5 +21,6 @@ void reverse_samples(uint32_t start, uint32_t end) {
 
 void flip_sign_samples(uint32_t start, uint32_t end) {
   SampleSpan s = inside_edit_buffer(start, end);
-  for (uint32_t i = s.start; i < s.end; ++i) VOCp[i] ^= 0x80;
+  uint8_t* p = VOCp;
+  for (uint32_t i = s.start; i < s.end; ++i) p[i] ^= 0x80;
 }

@@ -47,6 +47,22 @@ inline void map_samples(uint8_t* p, uint32_t start, uint32_t end, const uint8_t*
   for (uint32_t i = start; i < end; ++i) p[i] = table[p[i]];
 }
 
+// Rewrites every sample of [start, end) by a rule on its excursion: `rule`
+// maps the excursion u (0..127) to the new one (0..127), and the sample
+// stays on its side of the centre. The low 7 bits of a sample, flipped for
+// the lower half-wave, are its excursion, so the whole step is byte
+// arithmetic without branches, which the compiler turns into vector code.
+template <class Rule>
+inline void map_excursion(uint8_t* p, uint32_t start, uint32_t end, Rule rule) {
+  for (uint32_t i = start; i < end; ++i) {
+    const uint8_t x = p[i];
+    const uint8_t flip = (x & 0x80) ? 0 : 0x7F;
+    const uint8_t u = (x ^ flip) & 0x7F;
+    const uint8_t v = rule(u);
+    p[i] = static_cast<uint8_t>(((v ^ flip) & 0x7F) | (x & 0x80));
+  }
+}
+
 // VOClast grows by `by` samples but never past the buffer's capacity.
 inline void lengthen_recording(uint64_t by) {
   uint64_t last = VOClast + by;
