@@ -9,7 +9,10 @@
 void draw_demo_picture() {
   teletype("Optionen", 64, 27, 15);
   MBOX(500, 422, 600, 457, 3, 5, 0);
-  teletype("Gr\x81\xE1" "e aus dem Testbild \x84\x94\x81", 2, 1, 10);
+  teletype(
+      "Gr\x81\xE1"
+      "e aus dem Testbild \x84\x94\x81",
+      2, 1, 10);
   teletype("Warnung", 2, 3, 12);
   telecurs(2, 5, 219, 0x87, 20);
   for (uint16_t k = 0; k < 16; ++k) {

@@ -61,8 +61,8 @@ std::vector<uint8_t> pcx_encode(const std::array<const uint8_t*, kPcxPlanes>& pl
   std::vector<uint8_t> out(header.begin(), header.end());
   for (int y = 0; y < kHeight; ++y) {
     for (int p = 0; p < kPcxPlanes; ++p) {
-      pcx_encode_line(plane_rows[p] + static_cast<size_t>(y) * kPcxBytesPerLine,
-                      kPcxBytesPerLine, out);
+      pcx_encode_line(plane_rows[p] + static_cast<size_t>(y) * kPcxBytesPerLine, kPcxBytesPerLine,
+                      out);
     }
   }
   return out;
