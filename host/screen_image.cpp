@@ -39,4 +39,31 @@ RgbImage screen_image(const machine::Vga& vga) {
   return image;
 }
 
+namespace {
+
+// Spreads the 8 bits of a plane byte to the low bit of 8 nibbles, the
+// leftmost pixel in the lowest nibble.
+constexpr std::array<uint32_t, 256> make_spread() {
+  std::array<uint32_t, 256> spread{};
+  for (int b = 0; b < 256; ++b) {
+    for (int i = 0; i < 8; ++i) {
+      if (b & (0x80 >> i)) spread[b] |= 1u << (4 * i);
+    }
+  }
+  return spread;
+}
+constexpr std::array<uint32_t, 256> kSpread = make_spread();
+
+}  // namespace
+
+void planes_to_pixels(const uint8_t* planes, const std::array<uint32_t, 16>& palette,
+                      uint32_t* out) {
+  for (int i = 0; i < kVisiblePlaneBytes; ++i) {
+    const uint32_t nibbles = kSpread[planes[i]] | kSpread[planes[i + kVisiblePlaneBytes]] << 1 |
+                             kSpread[planes[i + 2 * kVisiblePlaneBytes]] << 2 |
+                             kSpread[planes[i + 3 * kVisiblePlaneBytes]] << 3;
+    for (int k = 0; k < 8; ++k) *out++ = palette[(nibbles >> (4 * k)) & 0x0F];
+  }
+}
+
 }  // namespace host

@@ -34,4 +34,12 @@ std::array<uint32_t, 16> screen_palette(const machine::Vga& vga);
 // The whole 640 x 480 screen; all black while refresh is off.
 RgbImage screen_image(const machine::Vga& vga);
 
+// The fast way for a window that draws 60 frames a second: 640 x 480 pixels
+// as 0xRRGGBB straight from a copy of the visible part of the four planes
+// (plane p at planes + p * kVisiblePlaneBytes; bit p of a pixel's colour, 80
+// bytes a row, leftmost pixel in bit 7).
+inline constexpr int kVisiblePlaneBytes = 640 / 8 * 480;
+void planes_to_pixels(const uint8_t* planes, const std::array<uint32_t, 16>& palette,
+                      uint32_t* out);
+
 }  // namespace host

@@ -85,7 +85,7 @@ std::optional<uint64_t> parse_number(std::string_view word, uint64_t max) {
     } else {
       return std::nullopt;
     }
-    if (value > (max - digit) / base) return std::nullopt;
+    if (digit > max || value > (max - digit) / base) return std::nullopt;
     value = value * base + digit;
   }
   return value;

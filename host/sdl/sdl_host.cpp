@@ -19,7 +19,6 @@ namespace {
 
 constexpr const char* kTitle = "ZIRPEN V1.81";
 constexpr int kQuitKey = 'Q';  // the program's key for quitting
-constexpr size_t kVisiblePlaneBytes = SdlHost::kScreenWidth / 8 * SdlHost::kScreenHeight;
 
 // The largest whole factor up to 2 at which the screen fits the display.
 int initial_scale() {
@@ -102,9 +101,12 @@ void SdlHost::input_poll(machine::Machine& m, machine::InputPoll kind) {
     present_if_due(m);
     return;
   }
-  const bool changed = handle_events(m);
+  // The program waits for the user: look at the window every few
+  // milliseconds and sleep in between unless something arrived.
+  bool changed = false;
+  if (now_ns() - last_events_ns_ >= kIdleEventIntervalNs) changed = handle_events(m);
   present_if_due(m);
-  if (!changed) SDL_Delay(1);
+  if (!changed) SDL_Delay(kIdleSleepMs);
 }
 
 void SdlHost::wait_for_key(machine::Machine& m) {
@@ -237,16 +239,14 @@ void SdlHost::present_if_due(machine::Machine& m) {
   shown_cursor_x_ = mouse.x();
   shown_cursor_y_ = mouse.y();
   shown_any_ = true;
-  present(m);
+  present();
+  // The program gets a whole frame's time to run before the next one.
+  last_frame_ns_ = now_ns();
 }
 
-void SdlHost::present(machine::Machine& m) {
-  const machine::Vga& vga = m.vga();
+void SdlHost::present() {
   if (shown_refresh_) {
-    for (int y = 0; y < kScreenHeight; ++y) {
-      uint32_t* row = pixels_.data() + static_cast<size_t>(y) * kScreenWidth;
-      for (int x = 0; x < kScreenWidth; ++x) row[x] = shown_palette_[vga.colour_at(x, y) & 0x0F];
-    }
+    planes_to_pixels(shown_planes_.data(), shown_palette_, pixels_.data());
   } else {
     std::fill(pixels_.begin(), pixels_.end(), 0);
   }

@@ -13,7 +13,7 @@
 // program's key map takes as quit.
 //
 // While the program waits for input, a mouse or key poll that finds nothing
-// new sleeps 1 ms, so an idle editor leaves the processor alone.
+// new sleeps 2 ms, so an idle editor leaves the processor alone.
 #pragma once
 
 #include <SDL.h>
@@ -34,6 +34,8 @@ class SdlHost final : public machine::Host {
   static constexpr int kScreenHeight = 480;
   static constexpr uint64_t kFrameIntervalNs = 16'000'000;
   static constexpr uint64_t kEventIntervalNs = 1'000'000;
+  static constexpr int kIdleSleepMs = 2;
+  static constexpr uint64_t kIdleEventIntervalNs = 4'000'000;
 
   // Opens the window; nothing when SDL cannot (no display), with the reason
   // on standard error.
@@ -56,7 +58,7 @@ class SdlHost final : public machine::Host {
   void move_mouse(machine::Machine& m, int window_x, int window_y);
   // Presents a frame if one is due and the picture changed.
   void present_if_due(machine::Machine& m);
-  void present(machine::Machine& m);
+  void present();
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;
