@@ -1,6 +1,8 @@
 // Speed of every effect on a 64 MiB speech-like recording, next to a plain
 // memcpy of the same buffer. Each iteration restores the recording first
-// (not timed), so every run sees the same signal.
+// (not timed), so every run sees the same signal. Rates are taken from the
+// CPU time of the run, which a machine shared with other work disturbs less
+// than the wall clock.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -105,9 +107,9 @@ const EffectCase kEffects[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::RegisterBenchmark("memcpy", bench_memcpy)->Unit(benchmark::kMillisecond)->UseRealTime();
+  benchmark::RegisterBenchmark("memcpy", bench_memcpy)->Unit(benchmark::kMillisecond);
   for (const EffectCase& e : kEffects)
-    benchmark::RegisterBenchmark(e.name, run_effect, e.run)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark(e.name, run_effect, e.run)->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

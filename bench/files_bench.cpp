@@ -73,8 +73,8 @@ void BM_LadenRoh64MiB(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Speichern64MiB)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LadenVoc64MiB)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LadenRoh64MiB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Speichern64MiB)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LadenVoc64MiB)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LadenRoh64MiB)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -17,13 +17,13 @@ void noise_gate_samples(uint32_t start, uint32_t end, uint16_t band) {
   uint8_t* p = VOCp;
   uint32_t run = 0;
   uint32_t run_start = s.start;
+  // Branch-free apart from the rare silencing: quiet and loud samples
+  // alternate unpredictably around every crossing of the centre.
   for (uint32_t i = s.start; i < s.end; ++i) {
-    if (quiet[p[i]]) {
-      ++run;
-      continue;
-    }
-    if (run > kGateRun) std::memset(p + run_start, kSilence, i - run_start);
-    run = 0;
-    run_start = i;
+    const uint32_t loud = quiet[p[i]] ? 0u : 1u;
+    if (loud & (run > kGateRun)) [[unlikely]]
+      std::memset(p + run_start, kSilence, i - run_start);
+    run = (run + 1) & (loud - 1);
+    run_start = loud ? i : run_start;
   }
 }

@@ -72,6 +72,31 @@ TEST_F(Amplitude, FadesShrinkLinearlyAndRoundDown) {
   EXPECT_EQ(get(0, 8), (std::vector<uint8_t>{255, 224, 192, 160, 127, 95, 63, 31}));
 }
 
+// The fades walk the range in stretches of unchanged amounts; each sample
+// must still get exactly floor(u * k / L).
+TEST_F(Amplitude, FadesAreExactForEveryValueAndLength) {
+  for (uint32_t length : {1u, 2u, 3u, 7u, 127u, 128u, 1000u, 12345u}) {
+    for (bool in : {false, true}) {
+      reset_buffers();
+      make(length + 20, 0, length + 20);
+      for (uint32_t i = 0; i < length + 20; ++i) VOCp[i] = static_cast<uint8_t>(i * 37 + 11);
+      const auto before = whole();
+      if (in) fade_in_samples(10, 10 + length);
+      else fade_out_samples(10, 10 + length);
+      for (uint32_t i = 0; i < length + 20; ++i) {
+        uint8_t x = before[i];
+        if (i >= 10 && i < 10 + length) {
+          const uint64_t k = in ? length - (i - 10) : i - 10;
+          const uint64_t u = x >= 128 ? x - 128u : 127u - x;
+          const uint64_t d = u * k / length;
+          x = static_cast<uint8_t>(x >= 128 ? x - d : x + d);
+        }
+        ASSERT_EQ(VOCp[i], x) << "L=" << length << (in ? " in" : " out") << " i=" << i;
+      }
+    }
+  }
+}
+
 TEST_F(Amplitude, FadeOfARangeWhoseProductPassesThirtyTwoBitsStaysExact) {
   // 127 * k overflows 32 bits from k = 33818641 on.
   const uint32_t length = 40'000'000;
