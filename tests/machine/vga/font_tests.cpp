@@ -67,8 +67,9 @@ TEST(Font, LettersOfTheProgramsTexts) {
     EXPECT_GT(ink(p[0]), ink(p[1])) << std::hex << int{p[0]};
   }
   // Rows run top to bottom: an underscore has its ink at the bottom.
-  EXPECT_EQ(kFont8x16['_'][0], 0);
-  EXPECT_NE(kFont8x16['_'][13] | kFont8x16['_'][14] | kFont8x16['_'][15], 0);
+  const uint8_t* underscore = kFont8x16[uint8_t{'_'}];
+  EXPECT_EQ(underscore[0], 0);
+  EXPECT_NE(underscore[13] | underscore[14] | underscore[15], 0);
 }
 
 }  // namespace
