@@ -13,8 +13,8 @@ std::array<uint32_t, 16> screen_palette(const machine::Vga& vga) {
   std::array<uint32_t, 16> palette{};
   for (int c = 0; c < 16; ++c) {
     machine::Rgb6 v = vga.colour_rgb(static_cast<uint8_t>(c));
-    palette[c] = (uint32_t{dac_to_8bit(v.r)} << 16) | (uint32_t{dac_to_8bit(v.g)} << 8) |
-                 dac_to_8bit(v.b);
+    palette[c] =
+        (uint32_t{dac_to_8bit(v.r)} << 16) | (uint32_t{dac_to_8bit(v.g)} << 8) | dac_to_8bit(v.b);
   }
   return palette;
 }

@@ -24,9 +24,7 @@ struct RgbImage {
 };
 
 // A 6-bit DAC component (0..63) as 8 bits: v * 255 / 63, rounded.
-constexpr uint8_t dac_to_8bit(uint8_t v6) {
-  return static_cast<uint8_t>((v6 * 255u + 31u) / 63u);
-}
+constexpr uint8_t dac_to_8bit(uint8_t v6) { return static_cast<uint8_t>((v6 * 255u + 31u) / 63u); }
 
 // The 16 colour numbers as 0xRRGGBB through the current DAC.
 std::array<uint32_t, 16> screen_palette(const machine::Vga& vga);

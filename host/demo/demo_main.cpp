@@ -50,8 +50,14 @@ void draw_screen() {
   for (int i = 0; i < 100; ++i) plot(100 + 2 * i, 100 + i, 12);
 
   text("ZIRPEN Demo", 2, 1, 15);
-  text("Gr\x81\xE1" "e aus dem Emulator", 2, 2, 10);
-  text("Taste dr\x81" "cken zum Beenden", 2, 3, 7);
+  text(
+      "Gr\x81\xE1"
+      "e aus dem Emulator",
+      2, 2, 10);
+  text(
+      "Taste dr\x81"
+      "cken zum Beenden",
+      2, 3, 7);
   // A bar of cells inverted by an XOR block, as the file list marks a choice.
   text(" markiert ", 2, 5, 7);
   pc::bios_set_cursor(2, 5);

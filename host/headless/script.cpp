@@ -60,8 +60,8 @@ struct LineParser {
                              const char* no) {
     if (w.size() == 2 && w[1] == yes) return true;
     if (w.size() == 2 && w[1] == no) return false;
-    fail(std::string("expected '") + std::string(w[0]) + " " + yes + "' or '" +
-         std::string(w[0]) + " " + no + "'");
+    fail(std::string("expected '") + std::string(w[0]) + " " + yes + "' or '" + std::string(w[0]) +
+         " " + no + "'");
     return std::nullopt;
   }
 };

@@ -28,13 +28,13 @@ enum class StepKind { kKey, kMouse, kCtrl, kScroll, kWait, kShot, kText };
 
 struct ScriptStep {
   StepKind kind = StepKind::kKey;
-  int line = 0;                 // 1-based line in the script
-  std::vector<uint16_t> keys;   // kKey (also from `type`)
-  uint16_t x = 0, y = 0;        // kMouse, screen pixels
-  uint16_t buttons = 0;         // kMouse, bit 0 left, bit 1 right, bit 2 middle
-  bool on = false;              // kCtrl (down), kScroll (on)
-  uint64_t wait_ms = 0;         // kWait
-  std::string file;             // kShot, kText
+  int line = 0;                // 1-based line in the script
+  std::vector<uint16_t> keys;  // kKey (also from `type`)
+  uint16_t x = 0, y = 0;       // kMouse, screen pixels
+  uint16_t buttons = 0;        // kMouse, bit 0 left, bit 1 right, bit 2 middle
+  bool on = false;             // kCtrl (down), kScroll (on)
+  uint64_t wait_ms = 0;        // kWait
+  std::string file;            // kShot, kText
 };
 
 struct ScriptError {

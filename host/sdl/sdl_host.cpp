@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "host/sdl/sdl_keys.h"
 #include "host/screen_image.h"
+#include "host/sdl/sdl_keys.h"
 #include "machine/bios_data.h"
 #include "machine/keyboard.h"
 #include "machine/machine.h"
@@ -31,10 +31,14 @@ int initial_scale() {
 
 uint16_t button_bit(uint8_t sdl_button) {
   switch (sdl_button) {
-    case SDL_BUTTON_LEFT: return machine::MouseDriver::kButtonLeft;
-    case SDL_BUTTON_RIGHT: return machine::MouseDriver::kButtonRight;
-    case SDL_BUTTON_MIDDLE: return machine::MouseDriver::kButtonMiddle;
-    default: return 0;
+    case SDL_BUTTON_LEFT:
+      return machine::MouseDriver::kButtonLeft;
+    case SDL_BUTTON_RIGHT:
+      return machine::MouseDriver::kButtonRight;
+    case SDL_BUTTON_MIDDLE:
+      return machine::MouseDriver::kButtonMiddle;
+    default:
+      return 0;
   }
 }
 
@@ -47,12 +51,12 @@ std::unique_ptr<SdlHost> SdlHost::open() {
   }
   const int scale = initial_scale();
   SDL_Window* window =
-      SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
+      SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
+                       kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
   SDL_Texture* texture =
-      renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888,
-                                   SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight)
+      renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                   kScreenWidth, kScreenHeight)
                : nullptr;
   if (!texture) {
     std::fprintf(stderr, "sdl: cannot open window: %s\n", SDL_GetError());
@@ -258,9 +262,14 @@ void SdlHost::present() {
         const int y = shown_cursor_y_ - MouseCursor::kHotY + cy;
         if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) continue;
         switch (MouseCursor::pixel(cx, cy)) {
-          case machine::CursorPixel::kOutline: pixels_[y * kScreenWidth + x] = 0x000000; break;
-          case machine::CursorPixel::kFill: pixels_[y * kScreenWidth + x] = 0xFFFFFF; break;
-          case machine::CursorPixel::kTransparent: break;
+          case machine::CursorPixel::kOutline:
+            pixels_[y * kScreenWidth + x] = 0x000000;
+            break;
+          case machine::CursorPixel::kFill:
+            pixels_[y * kScreenWidth + x] = 0xFFFFFF;
+            break;
+          case machine::CursorPixel::kTransparent:
+            break;
         }
       }
     }

@@ -26,8 +26,7 @@ class DemoHeadless : public ::testing::Test {
 };
 
 TEST_F(DemoHeadless, ShowsItsPixelsAndTextAndEndsOnAKey) {
-  auto r = testing::run_executable(ZIRPEN_DEMO_PATH, "shot demo.png\ntext demo.txt\nkey F1\n",
-                                   dir);
+  auto r = testing::run_executable(ZIRPEN_DEMO_PATH, "shot demo.png\ntext demo.txt\nkey F1\n", dir);
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.out, "Taste 0x13B\n");
   EXPECT_EQ(r.err, "");
@@ -50,8 +49,10 @@ TEST_F(DemoHeadless, ShowsItsPixelsAndTextAndEndsOnAKey) {
 }
 
 TEST_F(DemoHeadless, SameScriptGivesTheSameFilesByteForByte) {
-  const char* script = "mouse 200 300 1\nmouse 201 300 1\nmouse 202 301 0\nshot s.png\ntext s.txt\nkey 13\n";
-  std::string folders[2] = {testing::make_temp_folder("demo-a"), testing::make_temp_folder("demo-b")};
+  const char* script =
+      "mouse 200 300 1\nmouse 201 300 1\nmouse 202 301 0\nshot s.png\ntext s.txt\nkey 13\n";
+  std::string folders[2] = {testing::make_temp_folder("demo-a"),
+                            testing::make_temp_folder("demo-b")};
   std::string png[2], txt[2];
   for (int i = 0; i < 2; ++i) {
     auto r = testing::run_executable(ZIRPEN_DEMO_PATH, script, folders[i]);

@@ -1,9 +1,8 @@
 // The step rules of the headless host, driven directly: which steps a poll
 // takes, what holds them back, and how virtual time moves.
-#include "host/headless/headless_host.h"
-
 #include <gtest/gtest.h>
 
+#include "host/headless/headless_host.h"
 #include "machine/bios_data.h"
 #include "machine/keyboard.h"
 #include "machine/machine.h"

@@ -52,7 +52,11 @@ void exits_with_seven() {
   pc::exit(7);
 }
 
-void prints_and_returns() { pc::console_write("Gr\x81\xE1" "e\n"); }
+void prints_and_returns() {
+  pc::console_write(
+      "Gr\x81\xE1"
+      "e\n");
+}
 
 template <int kPolls>
 void polls_then_returns() {
@@ -153,8 +157,7 @@ TEST_F(HeadlessRun, ScriptProblemsEndTheRunWith124) {
   EXPECT_EQ(bad.err, "headless: bad script line 2: unknown step 'jump'\n");
   EXPECT_EQ(bad.out, "");  // the program never ran
 
-  auto missing =
-      run_function(prints_and_returns, "", dir, {{"ZIRPEN_SCRIPT", dir + "/none.txt"}});
+  auto missing = run_function(prints_and_returns, "", dir, {{"ZIRPEN_SCRIPT", dir + "/none.txt"}});
   EXPECT_EQ(missing.exit_code, 124);
   EXPECT_EQ(missing.err, "headless: cannot read script " + dir + "/none.txt\n");
 

@@ -1,11 +1,10 @@
-#include "host/screen_image.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "host/headless/test_run.h"
 #include "host/png_file.h"
+#include "host/screen_image.h"
 #include "machine/port_bus.h"
 #include "machine/vga/vga.h"
 

@@ -1,9 +1,8 @@
-#include "host/screen_text.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "host/screen_text.h"
 #include "machine/port_bus.h"
 #include "machine/vga/vga.h"
 
@@ -39,7 +38,10 @@ TEST_F(ScreenText, BlankScreenIsThirtyEmptyLines) {
 }
 
 TEST_F(ScreenText, TextInAnyColourAtItsCellWithUmlautsAsUtf8) {
-  write("Gr\x81\xE1" "e", 3, 0, 10);
+  write(
+      "Gr\x81\xE1"
+      "e",
+      3, 0, 10);
   write("\x84\x94\x9A", 76, 29, 15);
   write("x", 79, 1, 1);
   auto lines = screen_text(vga);
@@ -82,8 +84,8 @@ TEST_F(ScreenText, ControlCodeGlyphsReadAsTheirPictures) {
 
 TEST_F(ScreenText, CellsThatAreNoGlyphReadAsQuestionMarks) {
   write("AB", 0, 4, 7);
-  set_pixel(0, 4 * 16, 12);     // a third colour in the cell of A
-  set_pixel(8 + 7, 4 * 16 + 15, 7);  // a stray pixel in the cell of B
+  set_pixel(0, 4 * 16, 12);               // a third colour in the cell of A
+  set_pixel(8 + 7, 4 * 16 + 15, 7);       // a stray pixel in the cell of B
   set_pixel(20 * 8 + 3, 4 * 16 + 3, 14);  // a lone dot on black
   EXPECT_EQ(cell_character(vga, 0, 4), -1);
   EXPECT_EQ(screen_text(vga)[4], "??" + std::string(18, ' ') + "?");

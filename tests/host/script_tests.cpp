@@ -1,9 +1,9 @@
-#include "host/headless/script.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "host/headless/script.h"
 
 namespace host {
 namespace {
@@ -15,10 +15,10 @@ TEST(ParseNumber, DecimalAndHexWithinTheLimit) {
     std::optional<uint64_t> expected;
   };
   const Case cases[] = {
-      {"0", 10, 0},         {"123", 1000, 123},   {"0x7B", 1000, 123},  {"0X7b", 1000, 123},
-      {"0x", 1000, {}},     {"", 1000, {}},       {"-1", 1000, {}},     {"12a", 1000, {}},
-      {"1001", 1000, {}},   {"0x3E9", 1000, {}},  {"1000", 1000, 1000},
-      {"99999999999999999999999", UINT64_MAX, {}},
+      {"0", 10, 0},        {"123", 1000, 123},   {"0x7B", 1000, 123},
+      {"0X7b", 1000, 123}, {"0x", 1000, {}},     {"", 1000, {}},
+      {"-1", 1000, {}},    {"12a", 1000, {}},    {"1001", 1000, {}},
+      {"0x3E9", 1000, {}}, {"1000", 1000, 1000}, {"99999999999999999999999", UINT64_MAX, {}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(parse_number(c.word, c.max), c.expected) << c.word;
@@ -79,7 +79,9 @@ TEST(ParseScript, TypeTakesTheRestOfTheLineAsCodePage437) {
   Script s = parse_script("type Grüße, Ärger #1 \ntype  x\r\n");
   ASSERT_FALSE(s.error) << s.error->message;
   ASSERT_EQ(s.steps.size(), 2u);
-  const std::string expected = "Gr\x81\xE1" "e, \x8Erger #1 ";
+  const std::string expected =
+      "Gr\x81\xE1"
+      "e, \x8Erger #1 ";
   std::vector<uint16_t> codes(expected.begin(), expected.end());
   for (auto& c : codes) c &= 0xFF;
   EXPECT_EQ(s.steps[0].keys, codes);
