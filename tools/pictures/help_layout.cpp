@@ -14,18 +14,15 @@ void help_title(const char* title) {
 int help_group(const char* heading, int column, int text_column, int row, const HelpEntry* entries,
                int count) {
   teletype(heading, static_cast<uint8_t>(column), static_cast<uint8_t>(row), kHeadingColour);
-  // A thin rule under the heading, the bevel colour of the panel.
-  const int y = 16 * row + 14;
-  const int x = 8 * column;
-  line(static_cast<uint16_t>(x), static_cast<uint16_t>(y),
-       static_cast<uint16_t>(x + 8 * static_cast<int>(std::strlen(heading)) - 1),
-       static_cast<uint16_t>(y), 9);
+  // A rule of line characters under the heading, in the panel's bevel colour.
+  telecurs(static_cast<uint8_t>(column), static_cast<uint8_t>(row + 1), 0xC4, 9,
+           static_cast<uint16_t>(std::strlen(heading)));
   for (int k = 0; k < count; ++k) {
-    const auto r = static_cast<uint8_t>(row + 1 + k);
+    const auto r = static_cast<uint8_t>(row + 2 + k);
     teletype(entries[k].keys, static_cast<uint8_t>(column), r, kKeyColour);
     teletype(entries[k].text, static_cast<uint8_t>(text_column), r, kTextColour);
   }
-  return row + 1 + count;
+  return row + 2 + count;
 }
 
 void help_footer(const char* text) {

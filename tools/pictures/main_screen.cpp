@@ -78,14 +78,16 @@ struct SwitchLabel {
 struct Switch {
   int row;
   int left, right;
-  int line_y;         // upper row of the indicator lines
+  int label_top;      // top row of the label cells
   const char* title;  // at the left of the face, or nullptr
   SwitchLabel first, second;
 };
 constexpr Switch kSwitches[] = {
-    {4, 0, 119, 370, nullptr, {38, "Samples"}, {86, "Zeit"}},
-    {5, 360, 479, 388, nullptr, {397, "Para"}, {435, "Mix"}},
-    {7, 120, 239, 428, "Wdh.", {182, "aus"}, {205, "an"}},
+    // Lines at y 370: the descender of "p" ends right above them.
+    {4, 0, 119, 355, nullptr, {38, "Samples"}, {86, "Zeit"}},
+    // Lines at y 388 and 428: the capitals stand on them.
+    {5, 360, 479, 376, nullptr, {397, "Para"}, {435, "Mix"}},
+    {7, 120, 239, 416, "Wdh.", {182, "aus"}, {205, "an"}},
 };
 
 void button(const Button& b) {
@@ -99,8 +101,7 @@ void switch_button(const Switch& s) {
   const PanelRow& row = kRows[s.row];
   MBOX(static_cast<uint16_t>(s.left), static_cast<uint16_t>(row.top),
        static_cast<uint16_t>(s.right), static_cast<uint16_t>(row.bottom), 0, kBevel, 0);
-  // The capitals end one row above the indicator lines.
-  const int top = s.line_y - 12;
+  const int top = s.label_top;
   if (s.title != nullptr) glyph_text(s.left + 8, top, s.title, 7);
   glyph_text_centred(s.first.centre_x, top, s.first.text, kLabel);
   glyph_text_centred(s.second.centre_x, top, s.second.text, kLabel);
