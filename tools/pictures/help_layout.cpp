@@ -1,7 +1,5 @@
 #include "tools/pictures/help_layout.h"
 
-#include <cstring>
-
 #include "screen/draw.h"
 #include "screen/text.h"
 #include "tools/pictures/glyph_text.h"
@@ -14,15 +12,12 @@ void help_title(const char* title) {
 int help_group(const char* heading, int column, int text_column, int row, const HelpEntry* entries,
                int count) {
   teletype(heading, static_cast<uint8_t>(column), static_cast<uint8_t>(row), kHeadingColour);
-  // A rule of line characters under the heading, in the panel's bevel colour.
-  telecurs(static_cast<uint8_t>(column), static_cast<uint8_t>(row + 1), 0xC4, 9,
-           static_cast<uint16_t>(std::strlen(heading)));
   for (int k = 0; k < count; ++k) {
-    const auto r = static_cast<uint8_t>(row + 2 + k);
+    const auto r = static_cast<uint8_t>(row + 1 + k);
     teletype(entries[k].keys, static_cast<uint8_t>(column), r, kKeyColour);
     teletype(entries[k].text, static_cast<uint8_t>(text_column), r, kTextColour);
   }
-  return row + 2 + count;
+  return row + 1 + count;
 }
 
 void help_footer(const char* text) {

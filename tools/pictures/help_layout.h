@@ -20,7 +20,7 @@ struct HelpEntry {
 // A raised bar over the two top text rows with the title centred on it.
 void help_title(const char* title);
 
-// A heading at (column, row) with a rule below it, then one entry per row with the
+// A heading at (column, row), then one entry per row with the
 // keys at column and the explanation at text_column. Returns the row after
 // the last entry.
 int help_group(const char* heading, int column, int text_column, int row, const HelpEntry* entries,

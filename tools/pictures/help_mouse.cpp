@@ -69,7 +69,7 @@ void draw_help_mouse() {
   row = help_group("Tempo", 41, 55, row + 1, kTempo, static_cast<int>(std::size(kTempo)));
   help_group("Oszilloskop-Spur", 41, 55, row + 1, kTrace, static_cast<int>(std::size(kTrace)));
 
-  help_group("Maus: die Taste w\x84hlt, worauf ein Feld wirkt", 2, 15, 20, kMouse,
+  help_group("Maus: die Taste w\x84hlt, worauf ein Feld wirkt", 2, 15, 19, kMouse,
              static_cast<int>(std::size(kMouse)));
   help_footer("Weiter mit einer Taste oder Maustaste");
 }
