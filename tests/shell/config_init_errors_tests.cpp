@@ -120,6 +120,27 @@ INSTANTIATE_TEST_SUITE_P(
                   2, "SoundBlaster-Karte nicht vorhanden oder defekt, Programmabbruch !!"}),
     [](const ::testing::TestParamInfo<FatalCase>& info) { return std::string(info.param.name); });
 
+#if defined(__SANITIZE_ADDRESS__)
+#define CONFIG_TEST_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CONFIG_TEST_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+TEST(InitFatalOutput, FailedAllocationStopsBeforeAnyBufferIsUsed) {
+#ifdef CONFIG_TEST_ADDRESS_SANITIZER
+  GTEST_SKIP() << "the address sanitizer reserves the address space a limit would cut";
+#endif
+  // Sizes the checks accept, in a process that may not have that much.
+  const config_test::InitRun run =
+      config_test::run_init_with_memory_limit(minimal_ini("EditSize=1500000000\n"), 1ull << 30);
+  EXPECT_EQ(run.exit_code, 5) << run.err;
+  ASSERT_FALSE(run.lines.empty()) << run.err;
+  EXPECT_EQ(run.lines.back(), "Nicht genug Speicher für Edit- und Clip-Buffer, Programmabbruch !");
+  EXPECT_TRUE(run.settings.empty());
+}
+
 TEST(InitFatalOutput, SetVolLineComesBeforeALaterError) {
   const config_test::InitRun run = run_init(minimal_ini("Set-Vol=auto\nOszi=riesig\n"));
   EXPECT_EQ(run.exit_code, 2);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -80,28 +82,21 @@ void init_and_print() {
   }
 }
 
-std::string fixtures_folder() { return CONFIG_FIXTURES_DIR; }
+// Set before the fork; the child limits its own address space with it.
+unsigned long long child_memory_limit = 0;
 
-}  // namespace
-
-std::string InitRun::operator[](const std::string& name) const {
-  const auto it = settings.find(name);
-  if (it == settings.end()) {
-    ADD_FAILURE() << "setting " << name << " not printed";
-    return "";
+void init_with_memory_limit() {
+  const rlimit limit{child_memory_limit, child_memory_limit};
+  if (setrlimit(RLIMIT_AS, &limit) != 0) {
+    std::fputs("setrlimit failed\n", stderr);
+    pc::exit(99);
   }
-  return it->second;
+  init_and_print();
 }
 
-InitRun run_init(const std::optional<std::string>& ini, const host::testing::EnvironmentList& env) {
-  InitRun run;
-  run.folder = host::testing::make_temp_folder("config");
-  if (ini) {
-    std::ofstream file(run.folder + "/zirpen.ini", std::ios::binary);
-    file << *ini;
-  }
-  const host::testing::RunResult result =
-      host::testing::run_function(init_and_print, "", run.folder, env);
+std::string fixtures_folder() { return CONFIG_FIXTURES_DIR; }
+
+InitRun collect(const host::testing::RunResult& result, InitRun run) {
   run.exit_code = result.exit_code;
   run.err = result.err;
   std::istringstream out(result.out);
@@ -122,8 +117,45 @@ InitRun run_init(const std::optional<std::string>& ini, const host::testing::Env
   return run;
 }
 
+InitRun prepare(const std::optional<std::string>& ini) {
+  InitRun run;
+  run.folder = host::testing::make_temp_folder("config");
+  if (ini) {
+    std::ofstream file(run.folder + "/zirpen.ini", std::ios::binary);
+    file << *ini;
+  }
+  return run;
+}
+
+}  // namespace
+
+std::string InitRun::operator[](const std::string& name) const {
+  const auto it = settings.find(name);
+  if (it == settings.end()) {
+    ADD_FAILURE() << "setting " << name << " not printed";
+    return "";
+  }
+  return it->second;
+}
+
+InitRun run_init(const std::optional<std::string>& ini, const host::testing::EnvironmentList& env) {
+  InitRun run = prepare(ini);
+  return collect(host::testing::run_function(init_and_print, "", run.folder, env), run);
+}
+
+InitRun run_init_with_memory_limit(const std::string& ini, unsigned long long limit_bytes) {
+  InitRun run = prepare(ini);
+  child_memory_limit = limit_bytes;
+  return collect(host::testing::run_function(init_with_memory_limit, "", run.folder), run);
+}
+
 std::string fixture_text(const std::string& fixture) {
-  std::ifstream file(fixtures_folder() + "/" + fixture, std::ios::binary);
+  return file_text(fixtures_folder() + "/" + fixture);
+}
+
+std::string file_text(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  EXPECT_TRUE(file.good()) << path;
   std::stringstream text;
   text << file.rdbuf();
   return text.str();

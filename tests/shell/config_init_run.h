@@ -31,11 +31,14 @@ struct InitRun {
 // ini: the file's bytes, or nothing for a folder without zirpen.ini.
 InitRun run_init(const std::optional<std::string>& ini,
                  const host::testing::EnvironmentList& env = {});
+// The same with the child's address space limited to the given bytes.
+InitRun run_init_with_memory_limit(const std::string& ini, unsigned long long limit_bytes);
 // The same with a file from the fixtures folder.
 InitRun run_init_fixture(const std::string& fixture,
                          const host::testing::EnvironmentList& env = {});
-// The bytes of a fixture file.
+// The bytes of a fixture file, and of any file.
 std::string fixture_text(const std::string& fixture);
+std::string file_text(const std::string& path);
 
 // A minimal file that starts: both sizes, the file mask, no sound devices.
 // Extra lines go in front, so their keys are found before anything else.

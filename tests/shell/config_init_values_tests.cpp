@@ -234,6 +234,19 @@ TEST(InitValues, PlainSoundBlasterSetsTheMixerWithoutReport) {
   EXPECT_EQ(run.lines, std::vector<std::string>{"Lösche Edit-Buffer..."});
 }
 
+TEST(InitValues, ShippedConfigurationStarts) {
+  const InitRun run = run_init(config_test::file_text(CONFIG_RUN_DIR "/zirpen.ini"));
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run["INsound"], "3");
+  EXPECT_EQ(run["OUTsound"], "3");
+  EXPECT_EQ(run["PlaySpeed"], "22050");
+  EXPECT_EQ(run["DIRMaske"], "samples/*.voc");
+  EXPECT_EQ(run["BigOszi"], "0");
+  EXPECT_EQ(run["silence"], "1");
+  ASSERT_FALSE(run.lines.empty());
+  EXPECT_EQ(run.lines.back(), "L\u00f6sche Edit-Buffer...");
+}
+
 TEST(InitValues, CardFoundAtAnotherBase) {
   const InitRun run =
       run_init(minimal_ini("INSoundCard=SoundBlaster\n"), {{"ZIRPEN_SB", "0x250"}});

@@ -76,3 +76,36 @@ TEST(SearchRestart, EverySearchStartsAtTheBeginning) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped file: the search finds every key it holds at the start of its
+// own line, so no other text in the file can take a key's place.
+TEST(ShippedConfiguration, EveryKeyIsFoundAtItsOwnLine) {
+  const char* const keys[] = {
+      "Repeat", "SoundOutput", "SampleRate", "TimeDisplay", "Stereo", "EditSize", "BufferSize",
+      "Palette", "VOC-Volume/right", "VOC-Volume/left", "LineInVolume/right",
+      "LineInVolume/left", "Micro-Volume", "CD-Volume", "Master-Volume/right",
+      "Master-Volume/left", "ADC-Channel", "Rec-Filter", "Play-Filter", "Rec-Freq", "Set-Vol",
+      "FileMask", "Oszi", "INSoundCard", "OUTSoundCard", "INPortAdress", "OUTPortAdress"};
+  FILE* file = std::fopen(CONFIG_RUN_DIR "/zirpen.ini", "r");
+  ASSERT_NE(file, nullptr);
+  std::string text;
+  for (int c = std::getc(file); c != EOF; c = std::getc(file)) text += static_cast<char>(c);
+  for (const char* key : keys) {
+    SCOPED_TRACE(key);
+    const std::string line_start = std::string(key) + "=";
+    const size_t own_line = text.find("\n" + line_start) != std::string::npos
+                                ? text.find("\n" + line_start) + 1
+                                : (text.rfind(line_start, 0) == 0 ? 0 : std::string::npos);
+    if (search(file, key) == 0) {
+      EXPECT_EQ(own_line, std::string::npos) << "in the file but not found";
+      continue;
+    }
+    ASSERT_NE(own_line, std::string::npos) << "found outside a line of its own";
+    EXPECT_EQ(static_cast<size_t>(std::ftell(file)), own_line + line_start.size());
+  }
+  std::fclose(file);
+}
+
+}  // namespace
