@@ -254,7 +254,8 @@ void SdlHost::present() {
   } else {
     std::fill(pixels_.begin(), pixels_.end(), 0);
   }
-  if (shown_cursor_) {
+  // The cursor belongs to the picture: it goes dark with the refresh too.
+  if (shown_cursor_ && shown_refresh_) {
     using machine::MouseCursor;
     for (int cy = 0; cy < MouseCursor::kHeight; ++cy) {
       for (int cx = 0; cx < MouseCursor::kWidth; ++cx) {

@@ -42,6 +42,8 @@ class SdlHost final : public machine::Host {
   static std::unique_ptr<SdlHost> open();
   ~SdlHost() override;
 
+  SDL_Window* window() const { return window_; }
+
   uint64_t now_ns() override;
   void input_poll(machine::Machine& m, machine::InputPoll kind) override;
   void wait_for_key(machine::Machine& m) override;
