@@ -5,7 +5,8 @@
 // A cell of one colour reads as a blank. A cell of exactly two colours is
 // matched against the display font with the glyph in either colour, so text
 // on an inverted bar reads like plain text; when both ways match (a glyph and
-// its inverse are both in the font) the reading with fewer glyph pixels wins.
+// its inverse are both in the font) the reading with fewer glyph pixels wins,
+// and on a tie the glyph in the colour of the cell's top-left pixel.
 // Any other cell reads as '?'.
 #pragma once
 

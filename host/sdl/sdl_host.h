@@ -12,7 +12,8 @@
 // Pause toggles BIOS flags 1 bit 4. Closing the window types 'Q', which the
 // program's key map takes as quit.
 //
-// While the program waits for input, a mouse or key poll that finds nothing
+// While the program waits for input, mouse and key polls look at the window
+// every 4 ms, and a poll that finds nothing
 // new sleeps 2 ms, so an idle editor leaves the processor alone.
 #pragma once
 
