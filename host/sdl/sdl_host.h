@@ -13,8 +13,8 @@
 // program's key map takes as quit.
 //
 // While the program waits for input, mouse and key polls look at the window
-// every 4 ms, and a poll that finds nothing
-// new sleeps 2 ms, so an idle editor leaves the processor alone.
+// every 4 ms, and a poll that finds nothing new sleeps 2 ms, so an idle
+// editor leaves the processor alone.
 #pragma once
 
 #include <SDL.h>
