@@ -1,6 +1,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include "screen/panel.h"
 #include "tests/store/file_ui_fixture.h"
 #include "tests/store/voc_fixture.h"
 
@@ -137,6 +138,27 @@ TEST_F(FileCommands, FormatErrorWaitEndsWithAMouseButton) {
   g_modus = 2;
   const std::string aus = laden("key Enter\nwait 20\nmouse 100 100 1\n");
   EXPECT_EQ(aus, std::to_string(b.size()) + " 10 100 12000 -1\n");
+}
+
+// A file larger than the buffer is reported in the status line, which moves
+// down while the mixer sliders are shown.
+TEST_F(FileCommands, CutFileIsReportedInTheStatusLine) {
+  Bytes b = voc_kopf_bytes();
+  b.insert(b.end(), {9, 1, 0, 0, 0});
+  b.resize(5000, 0x40);
+  std::ofstream(ordner_ + "/gross.voc", std::ios::binary)
+      .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+  std::strcpy(DIRMaske, "gross.voc");
+  g_modus = 2;
+  for (const uint8_t mix : {0, 1}) {
+    Mix = mix;
+    const std::string aus = laden("key Enter\ntext t.txt\ntype x\n");
+    const auto t = text("t.txt");
+    const int zeile = mix ? 25 : 17;
+    EXPECT_EQ(ab(t[zeile], 61), "Datei gekuerzt !") << int{mix};
+    EXPECT_EQ(aus, "3999 10 100 12000 120\n");
+  }
+  Mix = 0;
 }
 
 }  // namespace
