@@ -10,7 +10,6 @@
 #include "machine/pc.h"
 #include "machine/vga/vga.h"
 #include "screen/picture.h"
-#include "screen/video.h"
 #include "tools/pcxmake/quiet_host.h"
 
 namespace {
@@ -37,7 +36,7 @@ void check(bool ok) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   machine::Machine& m = fuzz_machine();
-  GraphMode(0x12);
+  pc::bios_set_mode(0x12);
   xdecode(data, size);
   machine::Vga& vga = m.vga();
   for (int p = 0; p < 4; ++p) {
