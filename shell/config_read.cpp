@@ -55,13 +55,22 @@ void read_filters(FILE* stream) {
   }
   // Bit 0x20 set turns a filter off; bit 0x08 selects the high input band.
   if (find_word(stream, "Rec-Filter")) {
-    if (word_inside("on")) ADC &= ~0x20u; else ADC |= 0x20u;
+    if (word_inside("on"))
+      ADC &= ~0x20u;
+    else
+      ADC |= 0x20u;
   }
   if (find_word(stream, "Play-Filter")) {
-    if (word_inside("on")) ADC1 &= ~0x20u; else ADC1 |= 0x20u;
+    if (word_inside("on"))
+      ADC1 &= ~0x20u;
+    else
+      ADC1 |= 0x20u;
   }
   if (find_word(stream, "Rec-Freq")) {
-    if (word_inside("high")) ADC |= 0x08u; else ADC &= ~0x08u;
+    if (word_inside("high"))
+      ADC |= 0x08u;
+    else
+      ADC &= ~0x08u;
   }
 }
 

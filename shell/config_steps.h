@@ -8,12 +8,12 @@
 
 // Exit codes of the start-up checks.
 inline constexpr int kExitNoConfigFile = 1;
-inline constexpr int kExitBadOszi = 2;          // also: Sound Blaster not found
+inline constexpr int kExitBadOszi = 2;  // also: Sound Blaster not found
 inline constexpr int kExitNoSoundBlaster = 2;
-inline constexpr int kExitEditSize = 3;         // missing or unusable
-inline constexpr int kExitMissingKey = 4;       // also: bad device name or sizes
+inline constexpr int kExitEditSize = 3;    // missing or unusable
+inline constexpr int kExitMissingKey = 4;  // also: bad device name or sizes
 inline constexpr int kExitOutOfMemory = 5;
-inline constexpr int kExitNoVga = 6;            // also: AdLib Gold named
+inline constexpr int kExitNoVga = 6;  // also: AdLib Gold named
 inline constexpr int kExitAdLibGold = 6;
 inline constexpr int kExitNoMouse = 7;
 

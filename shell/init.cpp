@@ -72,8 +72,8 @@ void config_missing(const char* key, int code) {
 
 void config_invalid(const char* key, int code) {
   char message[96];
-  std::snprintf(message, sizeof message, "Angabe '%s=' in ZIRPEN.INI ung\x81ltig, Programmabbruch !",
-                key);
+  std::snprintf(message, sizeof message,
+                "Angabe '%s=' in ZIRPEN.INI ung\x81ltig, Programmabbruch !", key);
   config_abort(message, code);
 }
 
@@ -89,8 +89,10 @@ void Init() {
 
   config_file = std::fopen(kConfigFileName, "r");
   if (!config_file) {
-    config_abort("ZIRPEN.INI kann nicht ge\x94" "ffnet werden, Programmabbruch !",
-                 kExitNoConfigFile);
+    config_abort(
+        "ZIRPEN.INI kann nicht ge\x94"
+        "ffnet werden, Programmabbruch !",
+        kExitNoConfigFile);
   }
   read_settings(config_file);
 

@@ -19,15 +19,15 @@ class Dsp {
   static constexpr uint8_t kResetAnswer = 0xAA;
 
   struct State {
-    bool reset_line = false;        // reset port last written with bit 0 set
-    bool data_waiting = false;      // read status bit 7
-    uint8_t read_data = 0xFF;       // the byte in the read-data port
-    bool speaker_on = false;        // converter connected to the amplifier
+    bool reset_line = false;          // reset port last written with bit 0 set
+    bool data_waiting = false;        // read status bit 7
+    uint8_t read_data = 0xFF;         // the byte in the read-data port
+    bool speaker_on = false;          // converter connected to the amplifier
     bool expect_output_byte = false;  // 0x10 seen, its data byte still to come
-    uint8_t last_output = 0x80;     // last byte put on the converter
-    uint64_t output_count = 0;      // bytes put on the converter since power-on
-    uint64_t input_count = 0;       // direct input samples taken since power-on
-    uint8_t last_command = 0;       // last command byte accepted
+    uint8_t last_output = 0x80;       // last byte put on the converter
+    uint64_t output_count = 0;        // bytes put on the converter since power-on
+    uint64_t input_count = 0;         // direct input samples taken since power-on
+    uint8_t last_command = 0;         // last command byte accepted
   };
 
   Dsp();

@@ -17,7 +17,7 @@ class SoundBlaster {
   static constexpr uint16_t kMixerData = 0x05;
   static constexpr uint16_t kDspReset = 0x06;
   static constexpr uint16_t kDspReadData = 0x0A;
-  static constexpr uint16_t kDspWrite = 0x0C;      // write: command/data; read: write status
+  static constexpr uint16_t kDspWrite = 0x0C;  // write: command/data; read: write status
   static constexpr uint16_t kDspReadStatus = 0x0E;
   static constexpr uint16_t kFirstPort = kMixerIndex;
   static constexpr uint16_t kPortCount = kDspReadStatus - kMixerIndex + 1;

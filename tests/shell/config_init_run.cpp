@@ -1,7 +1,6 @@
 #include "tests/shell/config_init_run.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/resource.h>
 
 #include <cstdio>

@@ -19,32 +19,59 @@ TEST(InitValues, FullFileSetsEverySetting) {
   const InitRun run = run_init_fixture("full.ini");
   ASSERT_EQ(run.exit_code, 0) << run.err;
   const std::vector<std::pair<std::string, std::string>> expected = {
-      {"Repeat", "1"}, {"Ton", "1"}, {"PlaySpeed", "22050"}, {"Sek", "1"}, {"Stereo", "0"},
-      {"VOClength", "200000"}, {"BUFlength", "65536"}, {"Pal", "2"},
-      {"VOCVOLl", "11"}, {"VOCVOLr", "12"}, {"LineVOLl", "9"}, {"LineVOLr", "10"},
-      {"MicVOL", "7"}, {"CDVOL", "6"}, {"MasterVOLl", "13"}, {"MasterVOLr", "14"},
+      {"Repeat", "1"},
+      {"Ton", "1"},
+      {"PlaySpeed", "22050"},
+      {"Sek", "1"},
+      {"Stereo", "0"},
+      {"VOClength", "200000"},
+      {"BUFlength", "65536"},
+      {"Pal", "2"},
+      {"VOCVOLl", "11"},
+      {"VOCVOLr", "12"},
+      {"LineVOLl", "9"},
+      {"LineVOLr", "10"},
+      {"MicVOL", "7"},
+      {"CDVOL", "6"},
+      {"MasterVOLl", "13"},
+      {"MasterVOLr", "14"},
       // CD (0x13), input filter off (0x20), high band (0x08).
-      {"ADC", "3b"}, {"ADC1", "31"}, {"SETVOL", "0"},
-      {"DIRMaske", "samples/*.voc"}, {"BigOszi", "1"},
-      {"INSoundCard", "SoundBlasterPro"}, {"OUTSoundCard", "SoundBlasterPro"},
-      {"ADPort", "2f0"}, {"DAPort", "378"}, {"INsound", "3"}, {"OUTsound", "3"},
+      {"ADC", "3b"},
+      {"ADC1", "31"},
+      {"SETVOL", "0"},
+      {"DIRMaske", "samples/*.voc"},
+      {"BigOszi", "1"},
+      {"INSoundCard", "SoundBlasterPro"},
+      {"OUTSoundCard", "SoundBlasterPro"},
+      {"ADPort", "2f0"},
+      {"DAPort", "378"},
+      {"INsound", "3"},
+      {"OUTsound", "3"},
       // The card at its default base with the port set completed.
-      {"SB_Port", "220"}, {"SB_MIX_REG_Port", "224"}, {"SB_MIX_DATA_Port", "225"},
-      {"SB_WRITE_COMM_Port", "22c"}, {"SB_DATA_AVAI_Port", "22e"},
+      {"SB_Port", "220"},
+      {"SB_MIX_REG_Port", "224"},
+      {"SB_MIX_DATA_Port", "225"},
+      {"SB_WRITE_COMM_Port", "22c"},
+      {"SB_DATA_AVAI_Port", "22e"},
       // The configured volumes written to the mixer, left in the high nibble.
-      {"mix02", "de"}, {"mix04", "bc"}, {"mix2E", "9a"}, {"mix08", "66"}, {"mix0A", "03"},
-      {"mix0C", "3b"}, {"mix0E", "31"}, {"mix32", "99"}};
+      {"mix02", "de"},
+      {"mix04", "bc"},
+      {"mix2E", "9a"},
+      {"mix08", "66"},
+      {"mix0A", "03"},
+      {"mix0C", "3b"},
+      {"mix0E", "31"},
+      {"mix32", "99"}};
   for (const auto& [name, value] : expected) EXPECT_EQ(run[name], value) << name;
-  const std::vector<std::string> printed = {
-      "Set-Vol=manual",
-      "Master-Volume links->13, rechts->14",
-      "VOC-Volume links->11, rechts->12",
-      "Line-In Volume links->9, rechts->10",
-      "Microphon-Volume ->7",
-      "Compact-Disk Volume ->6",
-      "ADC-Selector  ->3bhex",
-      "ADC1-Selector ->31hex",
-      "Lösche Edit-Buffer..."};
+  const std::vector<std::string> printed = {"Set-Vol=manual",
+                                            "Master-Volume links->13, rechts->14",
+                                            "VOC-Volume links->11, rechts->12",
+                                            "Line-In Volume links->9, rechts->10",
+                                            "Microphon-Volume ->7",
+                                            "Compact-Disk Volume ->6",
+                                            "ADC-Selector  ->3bhex",
+                                            "ADC1-Selector ->31hex",
+                                            "Lösche Edit-Buffer..."};
   EXPECT_EQ(run.lines, printed);
 }
 
@@ -71,12 +98,26 @@ TEST(InitValues, BuffersAndViewAfterStart) {
   EXPECT_EQ(run["slots"], "1");
   // Keys that are not in the file keep their start values.
   const std::vector<std::pair<std::string, std::string>> defaults = {
-      {"Repeat", "0"}, {"Ton", "0"}, {"PlaySpeed", "12000"}, {"Sek", "0"}, {"Stereo", "0"},
-      {"Pal", "1"}, {"VOCVOLl", "15"}, {"MicVOL", "8"}, {"MasterVOLr", "15"},
-      {"ADC", "11"}, {"ADC1", "11"}, {"SETVOL", "0"}, {"BigOszi", "0"},
-      {"ADPort", "0"}, {"DAPort", "0"}, {"INsound", "0"}, {"OUTsound", "0"},
+      {"Repeat", "0"},
+      {"Ton", "0"},
+      {"PlaySpeed", "12000"},
+      {"Sek", "0"},
+      {"Stereo", "0"},
+      {"Pal", "1"},
+      {"VOCVOLl", "15"},
+      {"MicVOL", "8"},
+      {"MasterVOLr", "15"},
+      {"ADC", "11"},
+      {"ADC1", "11"},
+      {"SETVOL", "0"},
+      {"BigOszi", "0"},
+      {"ADPort", "0"},
+      {"DAPort", "0"},
+      {"INsound", "0"},
+      {"OUTsound", "0"},
       // Without a Sound Blaster named the port globals keep their offsets.
-      {"SB_Port", "0"}, {"SB_MIX_REG_Port", "4"}};
+      {"SB_Port", "0"},
+      {"SB_MIX_REG_Port", "4"}};
   for (const auto& [name, value] : defaults) EXPECT_EQ(run[name], value) << name;
   // No Sound Blaster Pro: no mixer report, only the clearing line.
   EXPECT_EQ(run.lines, std::vector<std::string>{"Lösche Edit-Buffer..."});
@@ -146,10 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"oszi_first_hit_wins", "Oszi=ausgro\xE1\n", "BigOszi", "2"},
         ValueCase{"file_mask", "FileMask=C:\\SOUND\\*.VOC\n", "DIRMaske", "C:\\SOUND\\*.VOC"},
         // An empty value takes the next word of the file.
-        ValueCase{"file_mask_empty", "FileMask=\nEditSize=100000\n", "DIRMaske",
-                  "EditSize=100000"},
-        ValueCase{"file_mask_cut",
-                  "FileMask=" + std::string(100, 'm') + "\n", "DIRMaske",
+        ValueCase{"file_mask_empty", "FileMask=\nEditSize=100000\n", "DIRMaske", "EditSize=100000"},
+        ValueCase{"file_mask_cut", "FileMask=" + std::string(100, 'm') + "\n", "DIRMaske",
                   std::string(67, 'm')},
         ValueCase{"in_sound_blaster_pro", "INSoundCard=SoundBlasterPro\n", "INsound", "3"},
         ValueCase{"in_sound_blaster", "INSoundCard=SoundBlaster\n", "INsound", "2"},
@@ -157,8 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"in_none_wins_last", "INSoundCard=SoundBlasterPro/none\n", "INsound", "0"},
         ValueCase{"in_converter", "INSoundCard=A/D\nINPortAdress=300\n", "INsound", "1"},
         ValueCase{"in_converter_port", "INSoundCard=A/D\nINPortAdress=300\n", "ADPort", "300"},
-        ValueCase{"out_converter_port", "OUTSoundCard=D/A\nOUTPortAdress=0x378\n", "DAPort",
-                  "378"},
+        ValueCase{"out_converter_port", "OUTSoundCard=D/A\nOUTPortAdress=0x378\n", "DAPort", "378"},
         ValueCase{"in_card_name_cut", "INSoundCard=SoundBlasterPro_with_a_very_long_name\n",
                   "INSoundCard", "SoundBlasterPro_with_a_very"},
         // A note in front that holds the key: its place wins.
@@ -204,8 +242,9 @@ TEST(InitValues, WithoutSetVolTheStartValuesGoToTheMixer) {
 
 TEST(InitValues, SetVolAutoTakesTheVolumesFromTheCard) {
   // The card's power-on mixer: levels 9, microphone 4 (read back doubled).
-  const InitRun run = run_init(minimal_ini("Set-Vol=auto\nINSoundCard=SoundBlasterPro\n"
-                                           "Master-Volume/left=2\n"));
+  const InitRun run =
+      run_init(minimal_ini("Set-Vol=auto\nINSoundCard=SoundBlasterPro\n"
+                           "Master-Volume/left=2\n"));
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run["SETVOL"], "1");
   EXPECT_EQ(run["MasterVOLl"], "9");
@@ -213,16 +252,15 @@ TEST(InitValues, SetVolAutoTakesTheVolumesFromTheCard) {
   EXPECT_EQ(run["MicVOL"], "8");
   EXPECT_EQ(run["ADC"], "11");
   EXPECT_EQ(run["mix02"], "99") << "reading writes nothing";
-  const std::vector<std::string> printed = {
-      "Set-Vol=auto",
-      "Master-Volume links->9, rechts->9",
-      "VOC-Volume links->9, rechts->9",
-      "Line-In Volume links->9, rechts->9",
-      "Microphon-Volume ->8",
-      "Compact-Disk Volume ->9",
-      "ADC-Selector  ->11hex",
-      "ADC1-Selector ->11hex",
-      "Lösche Edit-Buffer..."};
+  const std::vector<std::string> printed = {"Set-Vol=auto",
+                                            "Master-Volume links->9, rechts->9",
+                                            "VOC-Volume links->9, rechts->9",
+                                            "Line-In Volume links->9, rechts->9",
+                                            "Microphon-Volume ->8",
+                                            "Compact-Disk Volume ->9",
+                                            "ADC-Selector  ->11hex",
+                                            "ADC1-Selector ->11hex",
+                                            "Lösche Edit-Buffer..."};
   EXPECT_EQ(run.lines, printed);
 }
 
@@ -248,8 +286,7 @@ TEST(InitValues, ShippedConfigurationStarts) {
 }
 
 TEST(InitValues, CardFoundAtAnotherBase) {
-  const InitRun run =
-      run_init(minimal_ini("INSoundCard=SoundBlaster\n"), {{"ZIRPEN_SB", "0x250"}});
+  const InitRun run = run_init(minimal_ini("INSoundCard=SoundBlaster\n"), {{"ZIRPEN_SB", "0x250"}});
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run["SB_Port"], "250");
   EXPECT_EQ(run["SB_MIX_REG_Port"], "254");

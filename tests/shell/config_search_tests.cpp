@@ -45,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The first occurrence wins, also inside a comment or another word.
         SearchCase{"in_comment", "; the Oszi: aus\nOszi=klein\n", "Oszi", 1, " aus\nOszi=klein\n"},
         SearchCase{"inside_word", "XRepeat=no\nRepeat=yes\n", "Repeat", 1, "no\nRepeat=yes\n"},
-        SearchCase{"prefix_key", "VOC-Volume/left=3\nVOC-Volume/right=9\n", "VOC-Volume/right",
-                   1, "9\n"},
+        SearchCase{"prefix_key", "VOC-Volume/left=3\nVOC-Volume/right=9\n", "VOC-Volume/right", 1,
+                   "9\n"},
         // The character that ends a run is not a new start: "RRepeat" hides the key.
         SearchCase{"restart_char_skipped", "RRepeat=yes\n", "Repeat", 0, ""},
         SearchCase{"restart_char_skipped_then_found", "RRepeat=no Repeat=yes\n", "Repeat", 1,
@@ -82,12 +82,33 @@ namespace {
 // The shipped file: the search finds every key it holds at the start of its
 // own line, so no other text in the file can take a key's place.
 TEST(ShippedConfiguration, EveryKeyIsFoundAtItsOwnLine) {
-  const char* const keys[] = {
-      "Repeat", "SoundOutput", "SampleRate", "TimeDisplay", "Stereo", "EditSize", "BufferSize",
-      "Palette", "VOC-Volume/right", "VOC-Volume/left", "LineInVolume/right",
-      "LineInVolume/left", "Micro-Volume", "CD-Volume", "Master-Volume/right",
-      "Master-Volume/left", "ADC-Channel", "Rec-Filter", "Play-Filter", "Rec-Freq", "Set-Vol",
-      "FileMask", "Oszi", "INSoundCard", "OUTSoundCard", "INPortAdress", "OUTPortAdress"};
+  const char* const keys[] = {"Repeat",
+                              "SoundOutput",
+                              "SampleRate",
+                              "TimeDisplay",
+                              "Stereo",
+                              "EditSize",
+                              "BufferSize",
+                              "Palette",
+                              "VOC-Volume/right",
+                              "VOC-Volume/left",
+                              "LineInVolume/right",
+                              "LineInVolume/left",
+                              "Micro-Volume",
+                              "CD-Volume",
+                              "Master-Volume/right",
+                              "Master-Volume/left",
+                              "ADC-Channel",
+                              "Rec-Filter",
+                              "Play-Filter",
+                              "Rec-Freq",
+                              "Set-Vol",
+                              "FileMask",
+                              "Oszi",
+                              "INSoundCard",
+                              "OUTSoundCard",
+                              "INPortAdress",
+                              "OUTPortAdress"};
   FILE* file = std::fopen(CONFIG_RUN_DIR "/zirpen.ini", "r");
   ASSERT_NE(file, nullptr);
   std::string text;

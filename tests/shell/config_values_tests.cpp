@@ -21,16 +21,16 @@ TEST(ReadDecimal, Cases) {
   const DecimalCase cases[] = {
       {"12000\nNext", true, 12000, "Next"},
       {"  \t 42  \r\n\n  Next", true, 42, "Next"},  // white space and line ends both sides
-      {"\n\n7", true, 7, ""},                        // an empty line: the next number
+      {"\n\n7", true, 7, ""},                       // an empty line: the next number
       {"-15 x", true, -15, "x"},
       {"+8", true, 8, ""},
-      {"100000abc", true, 100000, "abc"},           // digits end at the first non-digit
-      {"=100000", false, 0, "=100000"},             // the blank-before-equals line
+      {"100000abc", true, 100000, "abc"},  // digits end at the first non-digit
+      {"=100000", false, 0, "=100000"},    // the blank-before-equals line
       {"abc", false, 0, "abc"},
       {"", false, 0, ""},
       {"-", false, 0, ""},
       {"007", true, 7, ""},
-      {"4294967296", true, 4294967296, ""},          // wider than 32 bits: kept for the caller
+      {"4294967296", true, 4294967296, ""},              // wider than 32 bits: kept for the caller
       {"99999999999999999999999", true, INT64_MAX, ""},  // saturates
   };
   for (const DecimalCase& c : cases) {
@@ -94,9 +94,9 @@ TEST(ReadWord, Cases) {
       {"  klein  \r\n", 8, true, "klein", ""},
       {"\nSoundOutput=yes", 8, true, "SoundOu", ""},  // empty value: the next word, cut
       {"\nyes", 8, true, "yes", ""},
-      {"Line-In\n", 8, true, "Line-In", ""},        // exactly 7 characters fit
+      {"Line-In\n", 8, true, "Line-In", ""},           // exactly 7 characters fit
       {"absolutely-yes\nX", 8, true, "absolut", "X"},  // longer words are cut, the rest dropped
-      {"gro\xE1\n", 8, true, "gro\xE1", ""},        // bytes above 127 are word characters
+      {"gro\xE1\n", 8, true, "gro\xE1", ""},           // bytes above 127 are word characters
       {"SoundBlasterPro", 28, true, "SoundBlasterPro", ""},
       {"samples/*.voc", 68, true, "samples/*.voc", ""},
       {"", 8, false, "", ""},

@@ -1,11 +1,10 @@
-#include "sound/mixer.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
 
 #include "shell/settings.h"
+#include "sound/mixer.h"
 #include "sound/sound_blaster.h"
 #include "tests/sound/sound_machine.h"
 
@@ -43,8 +42,13 @@ TEST_F(MixerAccess, WriteDirectionWithStartValues) {
   struct Case {
     uint8_t reg, value;
   };
-  const Case cases[] = {{0x02, 0xFF}, {0x04, 0xFF}, {0x2E, 0xFF}, {0x08, 0xFF},
-                        {0x0A, 0x04}, {0x0C, 0x11}, {0x0E, 0x11},
+  const Case cases[] = {{0x02, 0xFF},
+                        {0x04, 0xFF},
+                        {0x2E, 0xFF},
+                        {0x08, 0xFF},
+                        {0x0A, 0x04},
+                        {0x0C, 0x11},
+                        {0x0E, 0x11},
                         // The master slider's register is not part of the full write.
                         {0x32, 0x99}};
   for (const Case& c : cases) EXPECT_EQ(mixer().reg(c.reg), c.value) << std::hex << int(c.reg);
@@ -74,11 +78,10 @@ TEST_F(MixerAccess, WriteDirectionPacksLeftHighRightLow) {
 TEST_F(MixerAccess, WriteDirectionOrder) {
   std::vector<uint8_t> indices;
   // Watch the index port: the registers are written in a fixed order.
-  auto watch = pc.machine().bus().claim(
-      0x254, 1, nullptr, [&](uint16_t, uint8_t v) {
-        indices.push_back(v);
-        mixer().write_index(v);
-      });
+  auto watch = pc.machine().bus().claim(0x254, 1, nullptr, [&](uint16_t, uint8_t v) {
+    indices.push_back(v);
+    mixer().write_index(v);
+  });
   SetVOL(0);
   EXPECT_EQ(indices, (std::vector<uint8_t>{0x02, 0x04, 0x2E, 0x08, 0x0A, 0x0C, 0x0E}));
 }

@@ -1,5 +1,3 @@
-#include "sound/sound_blaster.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,6 +6,7 @@
 
 #include "machine/port_bus.h"
 #include "shell/settings.h"
+#include "sound/sound_blaster.h"
 #include "tests/sound/sound_machine.h"
 
 namespace {
@@ -80,10 +79,13 @@ TEST_F(SoundBlasterDriver, ProbeStopsAtTheFirstBaseThatAnswers) {
   SoundMachine pc_with_card(0x240);
   machine::SoundBlaster second(pc_with_card.machine().bus(), 0x260);
   int polls_at_0x230 = 0;
-  auto watch = pc_with_card.machine().bus().claim(0x23A, 1, [&](uint16_t) {
-    ++polls_at_0x230;
-    return uint8_t{0xFF};
-  }, nullptr);
+  auto watch = pc_with_card.machine().bus().claim(
+      0x23A, 1,
+      [&](uint16_t) {
+        ++polls_at_0x230;
+        return uint8_t{0xFF};
+      },
+      nullptr);
   ASSERT_EQ(SB_reset(), 1u);
   EXPECT_EQ(SB_Port, 0x240u);
   EXPECT_EQ(polls_at_0x230, 15000);

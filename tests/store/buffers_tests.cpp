@@ -1,8 +1,8 @@
-#include "store/buffers.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
+
+#include "store/buffers.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ struct RangeCase {
 
 TEST_F(Buffers, RangeDirectlyAfterStart) {
   // The selection is not clamped to the empty recording.
-  const RangeCase cases[] = {{1, 10, 100}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {0, 0, 0},
+  const RangeCase cases[] = {{1, 10, 100}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0},      {0, 0, 0},
                              {5, 5, 5},    {6, 6, 6}, {7, 7, 7}, {255, 255, 255}};
   for (const RangeCase& c : cases) {
     SCOPED_TRACE(int(c.selector));
@@ -86,8 +86,8 @@ TEST_F(Buffers, RangeFollowsSelectionRecordingAndWindow) {
   Zoom[0][2] = 1000;
   Zoom[1][2] = 3000;
   ZoomNr = 2;
-  const RangeCase cases[] = {{1, 70000, 80000}, {2, 0, 60000}, {3, 1000, 3000},
-                             {4, 1000, 3000},   {6, 6, 6}};
+  const RangeCase cases[] = {
+      {1, 70000, 80000}, {2, 0, 60000}, {3, 1000, 3000}, {4, 1000, 3000}, {6, 6, 6}};
   for (const RangeCase& c : cases) {
     SCOPED_TRACE(int(c.selector));
     EXPECT_EQ(range(c.selector, 0), c.start);

@@ -1,6 +1,6 @@
-#include "machine/sound_blaster/dsp.h"
-
 #include <gtest/gtest.h>
+
+#include "machine/sound_blaster/dsp.h"
 
 namespace machine {
 namespace {

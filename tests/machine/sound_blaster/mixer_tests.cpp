@@ -1,6 +1,6 @@
-#include "machine/sound_blaster/mixer.h"
-
 #include <gtest/gtest.h>
+
+#include "machine/sound_blaster/mixer.h"
 
 namespace machine {
 namespace {

@@ -1,10 +1,9 @@
-#include "machine/sound_blaster/sound_blaster.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "machine/port_bus.h"
+#include "machine/sound_blaster/sound_blaster.h"
 
 namespace machine {
 namespace {
