@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "machine/machine.h"
@@ -39,9 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   pc::bios_set_mode(0x12);
   xdecode(data, size);
   machine::Vga& vga = m.vga();
+  static const uint8_t kZeros[machine::Vga::kPlaneBytes - kScreenBytes] = {};
   for (int p = 0; p < 4; ++p) {
-    const uint8_t* plane = vga.plane(p);
-    for (int i = kScreenBytes; i < machine::Vga::kPlaneBytes; ++i) check(plane[i] == 0);
+    check(std::memcmp(vga.plane(p) + kScreenBytes, kZeros, sizeof kZeros) == 0);
   }
   // With the map mask at 0x0F a byte write reaches every plane.
   pc::vram_write(0, 0xA5);
