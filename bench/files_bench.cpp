@@ -24,7 +24,8 @@ struct Umgebung {
     ordner = vorlage;
     reset_buffers();
     if (!allocate_buffers(kSamples + 1024, 16)) std::abort();
-    for (uint32_t i = 0; i < VOClength; ++i) VOCp[i] = static_cast<uint8_t>(128 + (i * 7 % 61) - 30);
+    for (uint32_t i = 0; i < VOClength; ++i)
+      VOCp[i] = static_cast<uint8_t>(128 + (i * 7 % 61) - 30);
   }
   ~Umgebung() {
     for (const char* name : {"/take.voc", "/take.raw"}) std::remove((ordner + name).c_str());
@@ -61,7 +62,8 @@ void BM_LadenRoh64MiB(benchmark::State& state) {
   const std::string datei = umgebung().pfad("take.raw");
   {
     std::FILE* f = std::fopen(datei.c_str(), "wb");
-    if (f == nullptr || std::fwrite(VOCp, 1, kSamples, f) != kSamples) state.SkipWithError("write failed");
+    if (f == nullptr || std::fwrite(VOCp, 1, kSamples, f) != kSamples)
+      state.SkipWithError("write failed");
     if (f) std::fclose(f);
   }
   for (auto _ : state) {

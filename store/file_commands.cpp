@@ -34,7 +34,10 @@ void bildschirm_meldung(VocMeldung meldung) {
       break;
     case VocMeldung::formatfehler:
       teletype("Fehler im VOC-File oder unbekanntes Format !!", 0, 6, 12);
-      teletype("Taste oder Mausklick f\x81" "r weiter.", 0, 7, 12);
+      teletype(
+          "Taste oder Mausklick f\x81"
+          "r weiter.",
+          0, 7, 12);
       auf_weiter_warten();
       break;
   }

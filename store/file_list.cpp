@@ -52,9 +52,7 @@ void hinweise_loeschen() {
   teletype(kLeer, 0, kZeileZuLang, 7);
 }
 
-void zu_lang() {
-  teletype("Pfad zu lang (max. 50 Zeichen) !", 0, kZeileZuLang, 12);
-}
+void zu_lang() { teletype("Pfad zu lang (max. 50 Zeichen) !", 0, kZeileZuLang, 12); }
 
 void balken(int16_t index) {
   telecurs(kListeSpalte, static_cast<uint8_t>(index - FileSeite), 219, 0x87, kBalkenBreite);
@@ -76,7 +74,8 @@ void name_zeigen(int16_t index) {
 void zeichnen() {
   if (FileSeite != FileSeiteAlt) {
     LoeschFileAnz();
-    for (int16_t i = FileSeite; i <= FileLetzte && i < FileSeite + kSeitenZeilen; ++i) name_zeigen(i);
+    for (int16_t i = FileSeite; i <= FileLetzte && i < FileSeite + kSeitenZeilen; ++i)
+      name_zeigen(i);
     balken(FileAkt);
   } else if (FileAkt != FileAktAlt) {
     balken(FileAktAlt);
@@ -100,13 +99,26 @@ int8_t liste(char* name) {
     if (taste >= 0x100) {
       int akt = FileAkt;
       switch (taste) {
-        case kPos1: akt = 0; break;
-        case kEnde: akt = FileLetzte; break;
-        case kHoch: akt -= 1; break;
-        case kRunter: akt += 1; break;
-        case kBildHoch: akt -= kSeitenZeilen - 1; break;
-        case kBildRunter: akt += kSeitenZeilen - 1; break;
-        default: break;
+        case kPos1:
+          akt = 0;
+          break;
+        case kEnde:
+          akt = FileLetzte;
+          break;
+        case kHoch:
+          akt -= 1;
+          break;
+        case kRunter:
+          akt += 1;
+          break;
+        case kBildHoch:
+          akt -= kSeitenZeilen - 1;
+          break;
+        case kBildRunter:
+          akt += kSeitenZeilen - 1;
+          break;
+        default:
+          break;
       }
       if (akt > FileLetzte) akt = FileLetzte;
       if (akt < 0) akt = 0;

@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
-inline constexpr int kMaskeGroesse = 65;     // 64 characters and the zero byte
-inline constexpr int kSeitenZeilen = 28;     // names on one page of the list
-inline constexpr int kListeSpalte = 61;      // text column of the list
-inline constexpr int kListeBreite = 19;      // cells from the list column to the edge
-inline constexpr int kBalkenBreite = 14;     // cells of the list bar
+inline constexpr int kMaskeGroesse = 65;  // 64 characters and the zero byte
+inline constexpr int kSeitenZeilen = 28;  // names on one page of the list
+inline constexpr int kListeSpalte = 61;   // text column of the list
+inline constexpr int kListeBreite = 19;   // cells from the list column to the edge
+inline constexpr int kBalkenBreite = 14;  // cells of the list bar
 
 extern char Maske[kMaskeGroesse];  // mask buffer of the editor
 extern int16_t FileZahl;           // names in the list

@@ -70,8 +70,8 @@ int16_t Dateisuche(const char* maske) {
   const std::string pfad = linux_pfad(maske);
   const auto trenner = pfad.rfind('/');
   const std::string ordner = trenner == std::string::npos ? std::string(".")
-                             : trenner == 0                ? std::string("/")
-                                                           : pfad.substr(0, trenner);
+                             : trenner == 0               ? std::string("/")
+                                                          : pfad.substr(0, trenner);
   const std::string muster = trenner == std::string::npos ? pfad : pfad.substr(trenner + 1);
   if (muster.empty()) return 0;
 

@@ -11,10 +11,10 @@ inline constexpr int kVocDataOffset = 32;
 inline constexpr uint32_t kVocMaxBlockLength = 0xFFFFFF;
 
 enum VocBlockTyp : uint8_t {
-  VocEnde = 0,        // terminator
-  VocDaten = 1,       // sound data: length, time constant, packing, samples
-  VocFortsetzung = 2, // more samples of the sound data
-  VocStille = 3,      // silence: length, 16-bit count - 1, time constant
+  VocEnde = 0,         // terminator
+  VocDaten = 1,        // sound data: length, time constant, packing, samples
+  VocFortsetzung = 2,  // more samples of the sound data
+  VocStille = 3,       // silence: length, 16-bit count - 1, time constant
 };
 
 // Time constant of a rate: the low 8 bits of 256 - 1000000 / rate. Rates

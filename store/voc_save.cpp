@@ -56,7 +56,8 @@ bool datei_schreiben(int fd, const uint8_t* samples, uint32_t n, uint32_t rate) 
   if (!schreibe(fd, samples, erste)) return false;
   samples += erste;
   while (rest > 0) {
-    const uint32_t laenge = rest < kVocMaxBlockLength ? static_cast<uint32_t>(rest) : kVocMaxBlockLength;
+    const uint32_t laenge =
+        rest < kVocMaxBlockLength ? static_cast<uint32_t>(rest) : kVocMaxBlockLength;
     uint8_t fort[4];
     block_kopf(fort, VocFortsetzung, laenge);
     if (!schreibe(fd, fort, 4) || !schreibe(fd, samples, laenge)) return false;
@@ -73,7 +74,8 @@ int temp_anlegen(const std::string& ziel, std::string& tmp) {
   const auto trenner = ziel.rfind('/');
   const std::string ordner = trenner == std::string::npos ? "" : ziel.substr(0, trenner + 1);
   for (int versuch = 0; versuch < 100; ++versuch) {
-    tmp = ordner + ".zirpen-" + std::to_string(::getpid()) + "-" + std::to_string(zaehler++) + ".tmp";
+    tmp =
+        ordner + ".zirpen-" + std::to_string(::getpid()) + "-" + std::to_string(zaehler++) + ".tmp";
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }

@@ -17,15 +17,27 @@ struct Passt {
 
 TEST(MaskePasst, DosWildcardsIgnoringCase) {
   const Passt faelle[] = {
-      {"*.VOC", "take1.voc", true},   {"*.voc", "TAKE1.VOC", true},  {"*.voc", "take1.wav", false},
-      {"*.voc", "take1.voc.bak", false}, {"take?.voc", "take1.voc", true},
-      {"take?.voc", "take12.voc", false}, {"take?.voc", "take.voc", false},
-      {"*.*", "readme", true},        {"*.*", "a.b.c", true},       {"*", "x.y", true},
-      {"take.*", "take", true},       {"t*.*", "tonne", true},      {"*.v?c", "x.VAC", true},
-      {"a*b*c", "aXXbYYc", true},     {"a*b*c", "aXXbYY", false},   {"ab", "abc", false},
-      {"abc", "ab", false},           {"*.voc", ".voc", true},
+      {"*.VOC", "take1.voc", true},
+      {"*.voc", "TAKE1.VOC", true},
+      {"*.voc", "take1.wav", false},
+      {"*.voc", "take1.voc.bak", false},
+      {"take?.voc", "take1.voc", true},
+      {"take?.voc", "take12.voc", false},
+      {"take?.voc", "take.voc", false},
+      {"*.*", "readme", true},
+      {"*.*", "a.b.c", true},
+      {"*", "x.y", true},
+      {"take.*", "take", true},
+      {"t*.*", "tonne", true},
+      {"*.v?c", "x.VAC", true},
+      {"a*b*c", "aXXbYYc", true},
+      {"a*b*c", "aXXbYY", false},
+      {"ab", "abc", false},
+      {"abc", "ab", false},
+      {"*.voc", ".voc", true},
   };
-  for (const Passt& f : faelle) EXPECT_EQ(maske_passt(f.muster, f.name), f.passt) << f.muster << " " << f.name;
+  for (const Passt& f : faelle)
+    EXPECT_EQ(maske_passt(f.muster, f.name), f.passt) << f.muster << " " << f.name;
 }
 
 TEST(LinuxPfad, DrivesAndBackslashes) {

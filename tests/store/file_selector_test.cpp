@@ -25,7 +25,8 @@ class DreissigDateien : public FileUiTest {
 };
 
 TEST_F(DreissigDateien, FirstPageSortedWithTheBarOnTheFirstName) {
-  const Wahl w = waehle("key Enter\ntext a.txt\nshot a.png\nkey PgDn\ntext b.txt\nshot b.png\nkey Enter\n");
+  const Wahl w =
+      waehle("key Enter\ntext a.txt\nshot a.png\nkey PgDn\ntext b.txt\nshot b.png\nkey Enter\n");
   const auto a = text("a.txt");
   for (int i = 0; i < 28; ++i) EXPECT_EQ(ab(a[i], 61), name(i)) << i;
   EXPECT_EQ(ab(a[28], 61), "");
@@ -39,7 +40,8 @@ TEST_F(DreissigDateien, FirstPageSortedWithTheBarOnTheFirstName) {
 }
 
 TEST_F(DreissigDateien, EndShowsTheSecondPage) {
-  const Wahl w = waehle("key Enter\nkey End\ntext c.txt\nshot c.png\nkey Up\nkey Up\ntext d.txt\nkey Enter\n");
+  const Wahl w =
+      waehle("key Enter\nkey End\ntext c.txt\nshot c.png\nkey Up\nkey Up\ntext d.txt\nkey Enter\n");
   const auto c = text("c.txt");
   EXPECT_EQ(ab(c[0], 61), name(28));
   EXPECT_EQ(ab(c[1], 61), name(29));

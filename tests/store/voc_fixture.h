@@ -54,7 +54,8 @@ class VocTest : public ::testing::Test {
   std::string schreibe(const std::string& name, const Bytes& daten) const {
     const std::string p = pfad(name);
     std::ofstream out(p, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(daten.data()), static_cast<std::streamsize>(daten.size()));
+    out.write(reinterpret_cast<const char*>(daten.data()),
+              static_cast<std::streamsize>(daten.size()));
     return p;
   }
 

@@ -78,8 +78,8 @@ TEST_F(VocSave, BackslashesSeparateFolders) {
 
 TEST_F(VocSave, NamesThatCannotBeWrittenFail) {
   std::filesystem::create_directory(pfad("ordner"));
-  const std::string faelle[] = {pfad("fehlt/a.voc"), pfad("ordner"), pfad("*.VOC"),
-                                pfad("take?.voc"), pfad("ordner/"), ""};
+  const std::string faelle[] = {pfad("fehlt/a.voc"), pfad("ordner"),  pfad("*.VOC"),
+                                pfad("take?.voc"),   pfad("ordner/"), ""};
   for (const std::string& name : faelle) {
     EXPECT_EQ(VOCsave(name.c_str(), 0, 20, 12000), -1) << name;
   }
@@ -93,7 +93,7 @@ TEST_F(VocSave, FailedWriteKeepsTheOldFile) {
   puffer(100000);
   const Bytes alt_inhalt = folge(300);
   const std::string alt = schreibe("alt.voc", alt_inhalt);
-  rlimit vorher {};
+  rlimit vorher{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vorher), 0);
   rlimit klein = vorher;
   klein.rlim_cur = 4096;
