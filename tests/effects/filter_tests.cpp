@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -104,6 +105,95 @@ TEST_F(Filters, LastHalfWaveIsCutAtTheRangeEndAndNothingBehindIsRead) {
   put(0, flat);
   lowpass_samples(0, 60, 65535);
   EXPECT_EQ(whole(), flat);
+}
+
+// The walk and the gate look at many samples at a time; on a signal with
+// crossings and quiet runs at every distance they must do exactly what the
+// sample-by-sample rules say.
+uint8_t rule_value(Filter f, uint8_t x) {
+  const uint32_t u = x >= 128 ? x - 128u : 127u - x;
+  int32_t d = 0;
+  switch (f) {
+    case Filter::High: d = -static_cast<int32_t>(10 * u / 20); break;
+    case Filter::Treble: d = static_cast<int32_t>(u / 2); break;
+    case Filter::Low: d = -static_cast<int32_t>(10 * u / 21); break;
+  }
+  const int32_t v = x >= 128 ? x + d : x - d;
+  return static_cast<uint8_t>(std::clamp(v, 0, 255));
+}
+
+void walk_by_sample(std::vector<uint8_t>& b, uint32_t start, uint32_t end, Filter f, uint32_t w) {
+  auto side = [&](uint32_t i) { return b[i] >= 128; };
+  uint32_t p = start;
+  while (p + 1 < end && side(p) == side(p + 1)) ++p;
+  if (p + 1 >= end) return;
+  for (uint32_t bgn = p + 1; bgn < end;) {
+    uint32_t q = bgn;
+    while (q + 1 < end && side(q) == side(q + 1)) ++q;
+    const uint32_t n = q + 1 - bgn;
+    if (f == Filter::Low ? n <= w : n >= w)
+      for (uint32_t i = bgn - 1; i <= q; ++i) b[i] = rule_value(f, b[i]);
+    bgn = q + 1;
+  }
+}
+
+void gate_by_sample(std::vector<uint8_t>& b, uint32_t start, uint32_t end, uint16_t t) {
+  uint32_t run = 0, a = start;
+  for (uint32_t i = start; i < end; ++i) {
+    if (128 - int32_t{t} <= b[i] && b[i] <= 128 + int32_t{t}) {
+      ++run;
+      continue;
+    }
+    if (run > 391)
+      for (uint32_t k = a; k < i; ++k) b[k] = 0x7F;
+    run = 0;
+    a = i;
+  }
+}
+
+// Half-waves and quiet runs of lengths 1 to about 600, noise near the centre.
+std::vector<uint8_t> varied_signal(uint32_t n) {
+  std::vector<uint8_t> s(n);
+  uint32_t r = 12345, i = 0;
+  bool up = true;
+  while (i < n) {
+    r = r * 1103515245u + 12345u;
+    uint32_t len = (r >> 16) % 7 == 0 ? 380 + (r >> 8) % 220 : 1 + (r >> 12) % 40;
+    for (uint32_t k = 0; k < len && i < n; ++k, ++i) {
+      r = r * 1103515245u + 12345u;
+      uint32_t e = len > 300 ? (r >> 20) % 3 : (r >> 20) % 120;
+      s[i] = static_cast<uint8_t>(up ? 128 + e : 127 - e);
+    }
+    up = !up;
+  }
+  return s;
+}
+
+TEST_F(Filters, WalkAndGateAgreeWithTheSampleBySampleRules) {
+  const uint32_t n = 20000;
+  const auto signal = varied_signal(n);
+  make(n, 0, n);
+  struct Range {
+    uint32_t start, end;
+  } ranges[] = {{0, n}, {63, 129}, {1, 19999}, {700, 5001}};
+  for (auto r : ranges) {
+    for (Filter f : {Filter::High, Filter::Treble, Filter::Low}) {
+      for (uint32_t w : {1u, 5u, 19u, 23u, 400u}) {
+        put(0, signal);
+        auto expected = signal;
+        walk_by_sample(expected, r.start, r.end, f, w);
+        run(f, r.start, r.end, static_cast<uint16_t>(w));
+        ASSERT_EQ(whole(), expected) << int(f) << " W=" << w << " " << r.start << ".." << r.end;
+      }
+    }
+    for (uint16_t t : {0, 1, 3, 9}) {
+      put(0, signal);
+      auto expected = signal;
+      gate_by_sample(expected, r.start, r.end, t);
+      noise_gate_samples(r.start, r.end, t);
+      ASSERT_EQ(whole(), expected) << "gate T=" << t << " " << r.start << ".." << r.end;
+    }
+  }
 }
 
 TEST_F(Filters, NoiseGateSilencesRunsOfMoreThan391QuietSamples) {
