@@ -46,7 +46,7 @@ void show_value(uint8_t row, uint32_t n, const char* time_format) {
 }  // namespace
 
 void AendAusschnitt(uint16_t x, uint16_t y, uint16_t button) {
-  (void)y;
+  (void)y;  // the press lies in the waveform area; only its column counts
   mouse_(0);
   const uint32_t start = Zoom[0][ZoomNr];
   const uint32_t step = (Zoom[1][ZoomNr] - start) / 640;
@@ -72,6 +72,7 @@ void AendAusschnitt(uint16_t x, uint16_t y, uint16_t button) {
   if (button == 1) Auss0 = start + x * step;
   PARAdisp();
 
+  // Set on every pass of the loop, which runs at least twice.
   uint32_t position = start + static_cast<uint32_t>(std::max(fixed, 0)) * step;
   for (;;) {
     uint16_t mouse_x = 0, mouse_y = 0, buttons = 0;
