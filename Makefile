@@ -2,7 +2,7 @@
 # `make test` builds and runs every test (plain and sanitized builds).
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup bench fuzz screenshots clean
+.PHONY: run test build setup bench screenshots clean
 
 setup:
 	@sh tools/setup.sh
@@ -27,3 +27,6 @@ bench: build
 
 clean:
 	rm -rf build build-asan build-fuzz
+
+screenshots: build
+	sh tools/screenshots.sh build

@@ -1,0 +1,53 @@
+#!/bin/sh
+# Regenerates the README's screenshots with the headless host:
+#   make screenshots   (or: sh tools/screenshots.sh BUILD_DIR)
+# The editor runs in a scratch folder holding the run folder's configuration,
+# pictures and samples; the pictures land in docs/screenshots/.
+set -e
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+BUILD="$(cd "${1:-$ROOT/build}" && pwd)"
+OUT="$ROOT/docs/screenshots"
+WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"' EXIT
+cp "$ROOT"/run/zirpen.ini "$ROOT"/run/zirpen.00? "$WORK"/
+cp -r "$ROOT"/run/samples "$WORK"/samples
+mkdir -p "$OUT"
+cat > "$WORK/steps.txt" <<'STEPS'
+# Load the first sample as a new recording: Enter takes the mask, Enter the
+# first name of the list.
+key Shift-F10
+wait 50
+key Enter
+wait 50
+key Enter
+wait 50
+shot start.png
+# Drag a selection with the left button.
+mouse 150 120 1
+mouse 230 120 1
+mouse 330 120 1
+mouse 330 120 0
+wait 50
+shot selection.png
+# The mixer view: the Para/Mix field with the left button.
+mouse 420 385 1
+mouse 420 385 0
+wait 50
+shot mixer.png
+mouse 420 385 2
+mouse 420 385 0
+# Help: two pages, each turned by a key.
+key F1
+wait 50
+shot help1.png
+key Space
+wait 50
+shot help2.png
+key Space
+wait 50
+key 0x51
+STEPS
+cd "$WORK"
+ZIRPEN_HOST=headless ZIRPEN_SCRIPT=steps.txt "$BUILD/zirpen" > /dev/null
+cp start.png selection.png mixer.png help1.png help2.png "$OUT"/
+echo "screenshots written to $OUT"
