@@ -147,4 +147,28 @@ TEST_F(SoundBlasterDriver, DirectOutputAndInput) {
   EXPECT_EQ(pc_with_card.card().dsp().state().input_count, 1u);
 }
 
+// A card that never reports ready must not hang the editor: the waits give
+// up and the byte is written anyway.
+TEST_F(SoundBlasterDriver, StatusWaitsGiveUpOnABusyCard) {
+  SoundMachine pc_without_card(std::nullopt);
+  int status_reads = 0;
+  std::vector<uint8_t> written;
+  auto busy = pc_without_card.machine().bus().claim(
+      0x22C, 1,
+      [&status_reads](uint16_t) {
+        ++status_reads;
+        return uint8_t{0x80};
+      },
+      [&written](uint16_t, uint8_t v) { written.push_back(v); });
+  auto silent = pc_without_card.machine().bus().claim(
+      0x22E, 1, [](uint16_t) { return uint8_t{0x00}; }, nullptr);
+  SB_WRITE_COMM_Port = 0x22C;
+  SB_DATA_AVAI_Port = 0x22E;
+  SB_speaker(1);
+  EXPECT_EQ(written, std::vector<uint8_t>{0xD1});
+  EXPECT_GT(status_reads, 1000);
+  (void)SB_in();
+  EXPECT_EQ(written, (std::vector<uint8_t>{0xD1, 0x20}));
+}
+
 }  // namespace
