@@ -1,7 +1,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "effects/commands.h"
 #include "machine/pc.h"
 #include "screen/video.h"
 #include "shell/config.h"
@@ -126,9 +125,10 @@ void Init() {
   }
   if (INsound == 3 || OUTsound == 3) report_mixer();
   print_line("L\x94sche Edit-Buffer...");
-  // Loeschen writes whole words and leaves the last four to seven samples of
-  // its range alone; a fresh buffer must not keep undefined bytes there, so
-  // the whole buffer is set to silence first.
+  // The whole edit buffer becomes silence. The erase command would leave the
+  // last four to seven samples of the buffer undefined and then redraw the
+  // waveform and the panel, which in text mode would send the panel's values
+  // to the console; the graphics screen is drawn from scratch right after, so
+  // only the silence is written here.
   std::memset(VOCp, 0x7F, VOClength);
-  Loeschen(0, VOClength);
 }

@@ -90,6 +90,8 @@ TEST(InitValues, BuffersAndViewAfterStart) {
   EXPECT_EQ(run["BUFlength"], "50000");
   EXPECT_EQ(run["silence"], "1");
   EXPECT_EQ(run["clipboard"], "1");
+  // Clearing the buffer draws nothing: no panel values reach the console.
+  EXPECT_TRUE(run.redraw_lines.empty()) << run.redraw_lines.front();
   EXPECT_EQ(run["ZoomNr"], "0");
   EXPECT_EQ(run["Zoom0"], "0");
   EXPECT_EQ(run["Zoom1"], "100000");
