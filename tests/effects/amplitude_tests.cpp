@@ -97,6 +97,29 @@ TEST_F(Amplitude, FadesAreExactForEveryValueAndLength) {
   }
 }
 
+// Over a long range each stretch of unchanged amounts holds hundreds of
+// samples, and a pattern cycling through all 256 values puts every value
+// into every stretch, so every amount of every stretch is checked.
+TEST_F(Amplitude, FadesAreExactForEveryValueInEveryStretchOfALongRange) {
+  for (uint32_t length : {2'000'003u, 1u << 21}) {
+    for (bool in : {false, true}) {
+      reset_buffers();
+      make(length, 0, length);
+      for (uint32_t i = 0; i < length; ++i) VOCp[i] = static_cast<uint8_t>(i * 37 + 11);
+      if (in) fade_in_samples(0, length);
+      else fade_out_samples(0, length);
+      for (uint32_t i = 0; i < length; ++i) {
+        const uint8_t x = static_cast<uint8_t>(i * 37 + 11);
+        const uint64_t k = in ? length - i : i;
+        const uint64_t u = x >= 128 ? x - 128u : 127u - x;
+        const uint64_t d = u * k / length;
+        const uint8_t want = static_cast<uint8_t>(x >= 128 ? x - d : x + d);
+        if (VOCp[i] != want) FAIL() << "L=" << length << (in ? " in" : " out") << " i=" << i;
+      }
+    }
+  }
+}
+
 TEST_F(Amplitude, FadeOfARangeWhoseProductPassesThirtyTwoBitsStaysExact) {
   // 127 * k overflows 32 bits from k = 33818641 on.
   const uint32_t length = 40'000'000;
