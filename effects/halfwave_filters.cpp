@@ -7,6 +7,10 @@
 
 #include "effects/sample_rules.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Hands out the crossings of [start, end) in order: the indexes q with
@@ -59,15 +63,240 @@ class Crossings {
   uint64_t mask_ = 0;
 };
 
-// The walk: rewrites by `rule` every half-wave whose length n satisfies
-// n >= limit (long_ones) or n <= limit (otherwise), together with the last
-// sample before it. The rules keep every sample on its side, so rewriting
-// never moves a crossing. Short stretches go through a value table, long
-// ones through the vectorised excursion step.
+constexpr uint32_t kWordSamples = 64;
+
+#if defined(__SSE2__)
+// Sixteen byte masks from the 16 bits of m: byte k is 0xFF when bit k is set.
+inline __m128i byte_masks(uint32_t m) {
+  __m128i v = _mm_cvtsi32_si128(static_cast<int>(m));
+  v = _mm_unpacklo_epi8(v, v);
+  v = _mm_unpacklo_epi16(v, v);
+  v = _mm_unpacklo_epi32(v, v);  // the low byte of m eight times, then the high byte
+  const __m128i bit = _mm_set1_epi64x(static_cast<int64_t>(0x8040201008040201ull));
+  return _mm_cmpeq_epi8(_mm_and_si128(v, bit), bit);
+}
+
+// a where m is set, b elsewhere.
+inline __m128i select(__m128i m, __m128i a, __m128i b) {
+  return _mm_xor_si128(b, _mm_and_si128(_mm_xor_si128(a, b), m));
+}
+
+// The walk done on bit masks, one bit per sample and 64 samples a word:
+// side bits, crossings, and from them the samples whose half-wave is at
+// least `reach` long. A half-wave of n samples has n - 1 neighbouring
+// pairs without a crossing, so it reaches `reach` exactly when it holds a
+// window of reach - 1 such pairs in a row: the window starts are found by
+// ANDing the no-crossing mask with itself shifted (doubling the width each
+// step), and spreading each start over the `reach` samples from it marks
+// every sample of such a half-wave. With `reach` at most 64 every shift
+// stays below one word, so each word needs only its neighbours. Judged by
+// these masks, sample i is rewritten once for its own half-wave (P) and
+// once more when it ends its half-wave and the next one passes (E).
+// Samples up to the first crossing belong to no judged half-wave.
+class HalfwaveMasks {
+ public:
+  HalfwaveMasks(SampleSpan s, uint32_t reach, bool long_ones)
+      : p_(VOCp), s_(s), reach_(reach), long_ones_(long_ones),
+        words_((int64_t{s.length()} + kWordSamples - 1) / kWordSamples) {}
+
+  template <class Rule>
+  void rewrite(Rule rule) {
+    for (uint32_t x = 0; x < 256; ++x) {
+      table_[x] = static_cast<uint8_t>(x);
+      map_excursion(&table_[x], 0, 1, rule);
+    }
+    for (int64_t c0 = 0; c0 < words_; c0 += kChunk) {
+      const int64_t c1 = std::min(words_, c0 + kChunk);
+      fill(c0, c1);
+      for (int64_t w = c0; w < c1; ++w) rewrite_word(w, w - c0 + 1, rule);
+    }
+  }
+
+ private:
+  static constexpr int64_t kChunk = 256;
+  // Entry i of the arrays is word c0 - 1 + i: one word before the chunk
+  // and three behind it, which the shifts and the last sample's E need.
+  static constexpr int64_t kEntries = kChunk + 4;
+
+  uint64_t valid_bits(int64_t w) const {
+    if (w < 0 || w >= words_) return 0;
+    const uint64_t left = s_.end - base(w);
+    return left >= kWordSamples ? ~uint64_t{0} : (uint64_t{1} << left) - 1;
+  }
+
+  uint64_t side_bits(int64_t w, uint64_t valid) const {
+    if (valid == 0) return 0;
+    const uint8_t* x = p_ + base(w);
+    if (valid == ~uint64_t{0}) {
+      uint64_t bits = 0;
+      for (int k = 0; k < 4; ++k) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x + 16 * k));
+        bits |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(v))) << (16 * k);
+      }
+      return bits;
+    }
+    uint64_t bits = 0;
+    for (uint32_t k = 0; (valid >> k) & 1; ++k) bits |= uint64_t{upper_half(x[k])} << k;
+    return bits;
+  }
+
+  // Fills the arrays for the words c0 - 1 .. c1 + 2; the half-wave marks
+  // are right for c0 - 1 .. c1, which is all the chunk needs.
+  void fill(int64_t c0, int64_t c1) {
+    const int64_t n = c1 - c0 + 4;
+    for (int64_t i = 0; i < n; ++i) {
+      valid_[i] = valid_bits(c0 - 1 + i);
+      side_[i] = side_bits(c0 - 1 + i, valid_[i]);
+    }
+    valid_[n] = 0;
+    side_[n] = 0;
+    uint64_t* same = long_;
+    for (int64_t i = 0; i < n; ++i) {
+      const uint64_t pairs = (valid_[i] >> 1) | (valid_[i + 1] << 63);
+      const uint64_t differ = side_[i] ^ ((side_[i] >> 1) | (side_[i + 1] << 63));
+      cross_[i] = differ & pairs;
+      same[i] = ~differ & pairs;
+    }
+    // Window starts: reach - 1 pairs without a crossing from there on.
+    const uint32_t pairs = reach_ - 1;
+    if (pairs == 0) {
+      for (int64_t i = 0; i < n; ++i) long_[i] = valid_[i];
+    } else {
+      uint32_t width = 1;
+      for (; 2 * width <= pairs; width *= 2) and_ahead(n, width);
+      if (pairs > width) and_ahead(n, pairs - width);
+    }
+    // Every sample within reach - 1 behind a window start.
+    uint32_t width = 1;
+    for (; 2 * width <= reach_; width *= 2) or_behind(n, width);
+    if (reach_ > width) or_behind(n, reach_ - width);
+  }
+
+  // long_[i] bit k &= bit k + by (0 < by < 64) of the words from i on.
+  void and_ahead(int64_t n, uint32_t by) {
+    for (int64_t i = 0; i + 1 < n; ++i) long_[i] &= (long_[i] >> by) | (long_[i + 1] << (64 - by));
+    long_[n - 1] &= long_[n - 1] >> by;
+  }
+
+  // long_[i] bit k |= bit k - by (0 < by < 64) of the words up to i.
+  void or_behind(int64_t n, uint32_t by) {
+    for (int64_t i = n - 1; i > 0; --i) long_[i] |= (long_[i] << by) | (long_[i - 1] >> (64 - by));
+    long_[0] |= long_[0] << by;
+  }
+
+  template <class Rule>
+  void rewrite_word(int64_t w, int64_t i, Rule rule) {
+    const uint64_t cross = cross_[i];
+    const uint64_t pass = (long_ones_ ? long_[i] : ~long_[i]) & valid_[i];
+    const uint64_t pass_next = (long_ones_ ? long_[i + 1] : ~long_[i + 1]) & valid_[i + 1];
+    // Samples after the first crossing of the range.
+    const uint64_t first = cross & (0 - cross);
+    const uint64_t judged = seen_crossing_ ? ~uint64_t{0} : ~((first << 1) - 1);
+    seen_crossing_ = seen_crossing_ || cross != 0;
+    // The sample before a crossing goes with the half-wave behind it.
+    const uint64_t own = pass & judged;
+    const uint64_t ends = ((pass >> 1) | (pass_next << 63)) & cross;
+    const uint64_t any = own | ends;
+    const uint64_t twice = own & ends;
+    if (any == 0) return;
+    uint8_t* x = p_ + base(w);
+    if (valid_[i] != ~uint64_t{0}) {
+      for (uint32_t k = 0; k < kWordSamples; ++k) {
+        if ((any >> k) & 1) x[k] = table_[x[k]];
+        if ((twice >> k) & 1) x[k] = table_[x[k]];
+      }
+      return;
+    }
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low7 = _mm_set1_epi8(0x7F);
+    const __m128i top = _mm_set1_epi8(static_cast<char>(0x80));
+    for (uint32_t k = 0; k < 4; ++k) {
+      const uint32_t once16 = static_cast<uint32_t>(any >> (16 * k)) & 0xFFFF;
+      const uint32_t twice16 = static_cast<uint32_t>(twice >> (16 * k)) & 0xFFFF;
+      if (once16 == 0) continue;
+      __m128i* at = reinterpret_cast<__m128i*>(x + 16 * k);
+      // y = x above the centre and ~x below it is 128 + u on both sides.
+      const __m128i v = _mm_loadu_si128(at);
+      const __m128i flip = _mm_cmpeq_epi8(_mm_cmpgt_epi8(zero, v), zero);
+      const __m128i u = _mm_and_si128(_mm_xor_si128(v, flip), low7);
+      __m128i r = rule(u);
+      if (once16 != 0xFFFF) r = select(byte_masks(once16), r, u);
+      if (twice16 != 0) r = select(byte_masks(twice16), rule(r), r);
+      _mm_storeu_si128(at, _mm_xor_si128(_mm_or_si128(r, top), flip));
+    }
+  }
+
+  uint32_t base(int64_t w) const { return s_.start + static_cast<uint32_t>(w) * kWordSamples; }
+
+  uint8_t* p_;
+  SampleSpan s_;
+  uint32_t reach_;
+  bool long_ones_;
+  int64_t words_;
+  bool seen_crossing_ = false;
+  std::array<uint8_t, 256> table_{};
+  uint64_t valid_[kEntries + 1] = {};
+  uint64_t side_[kEntries + 1] = {};
+  uint64_t cross_[kEntries] = {};
+  uint64_t long_[kEntries] = {};  // first the no-crossing pairs, then the long half-waves
+};
+#endif
+
+// The filter rules on the excursion u (0..127), one sample at a time and,
+// where the machine has SSE2, sixteen at a time.
+struct HighpassRule {
+  // u - floor(10u / 20): the excursion halved, rounded up.
+  uint8_t operator()(uint8_t u) const { return static_cast<uint8_t>(u - 10u * u / 20u); }
+#if defined(__SSE2__)
+  __m128i operator()(__m128i u) const { return _mm_avg_epu8(u, _mm_setzero_si128()); }
+#endif
+};
+
+struct TrebleRule {
+  // u + floor(u / 2), at most 127 (the sample clips at 0 and 255).
+  uint8_t operator()(uint8_t u) const {
+    const uint32_t v = u + u / 2u;
+    return static_cast<uint8_t>(v > 127 ? 127 : v);
+  }
+#if defined(__SSE2__)
+  __m128i operator()(__m128i u) const {
+    const __m128i half = _mm_and_si128(_mm_srli_epi16(u, 1), _mm_set1_epi8(0x7F));
+    return _mm_min_epu8(_mm_add_epi8(u, half), _mm_set1_epi8(0x7F));
+  }
+#endif
+};
+
+// floor(10u / 21) = (u * 31208) >> 16 for every excursion u.
+constexpr uint32_t kTenTwentyFirsts = 31208;
+constexpr bool ten_twenty_firsts_exact() {
+  for (uint32_t u = 0; u < 128; ++u)
+    if ((u * kTenTwentyFirsts) >> 16 != 10 * u / 21) return false;
+  return true;
+}
+static_assert(ten_twenty_firsts_exact());
+
+struct LowpassRule {
+  // u - floor(10u / 21).
+  uint8_t operator()(uint8_t u) const { return static_cast<uint8_t>(u - 10u * u / 21u); }
+#if defined(__SSE2__)
+  __m128i operator()(__m128i u) const {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i m = _mm_set1_epi16(static_cast<int16_t>(kTenTwentyFirsts));
+    const __m128i lo = _mm_mulhi_epu16(_mm_unpacklo_epi8(u, zero), m);
+    const __m128i hi = _mm_mulhi_epu16(_mm_unpackhi_epi8(u, zero), m);
+    return _mm_sub_epi8(u, _mm_packus_epi16(lo, hi));
+  }
+#endif
+};
+
+// The walk one half-wave at a time: rewrites by `rule` every half-wave
+// whose length n satisfies n >= limit (long_ones) or n <= limit
+// (otherwise), together with the last sample before it. The rules keep
+// every sample on its side, so rewriting never moves a crossing. Short
+// stretches go through a value table, long ones through the vectorised
+// excursion step. Serves every limit.
 template <class Rule>
-void rewrite_halfwaves(uint32_t start, uint32_t end, uint32_t limit, bool long_ones, Rule rule) {
-  SampleSpan s = inside_edit_buffer(start, end);
-  if (s.length() < 2) return;
+void walk_halfwaves(SampleSpan s, uint32_t limit, bool long_ones, Rule rule) {
   uint8_t* p = VOCp;
   std::array<uint8_t, 256> table{};
   for (uint32_t x = 0; x < 256; ++x) {
@@ -91,24 +320,32 @@ void rewrite_halfwaves(uint32_t start, uint32_t end, uint32_t limit, bool long_o
   }
 }
 
+template <class Rule>
+void rewrite_halfwaves(uint32_t start, uint32_t end, uint32_t limit, bool long_ones, Rule rule) {
+  SampleSpan s = inside_edit_buffer(start, end);
+  if (s.length() < 2) return;
+#if defined(__SSE2__)
+  // Half-waves of at least `reach` samples are told apart 64 samples at a
+  // time for a reach of up to 64 (every strength digit gives one).
+  const uint32_t reach = long_ones ? std::max(limit, 1u) : limit + 1;
+  if (reach <= kWordSamples) {
+    HalfwaveMasks(s, reach, long_ones).rewrite(rule);
+    return;
+  }
+#endif
+  walk_halfwaves(s, limit, long_ones, rule);
+}
+
 }  // namespace
 
 void highpass_samples(uint32_t start, uint32_t end, uint16_t limit) {
-  // x -+ floor(10u / 20): the excursion halved, rounded up.
-  rewrite_halfwaves(start, end, limit, true,
-                    [](uint8_t u) -> uint8_t { return static_cast<uint8_t>(u - 10u * u / 20u); });
+  rewrite_halfwaves(start, end, limit, true, HighpassRule{});
 }
 
 void treble_samples(uint32_t start, uint32_t end, uint16_t limit) {
-  // x +- floor(u / 2), clipped at 0 and 255.
-  rewrite_halfwaves(start, end, limit, true, [](uint8_t u) -> uint8_t {
-    const uint32_t v = u + u / 2u;
-    return static_cast<uint8_t>(v > 127 ? 127 : v);
-  });
+  rewrite_halfwaves(start, end, limit, true, TrebleRule{});
 }
 
 void lowpass_samples(uint32_t start, uint32_t end, uint16_t limit) {
-  // x -+ floor(10u / 21).
-  rewrite_halfwaves(start, end, limit, false,
-                    [](uint8_t u) -> uint8_t { return static_cast<uint8_t>(u - 10u * u / 21u); });
+  rewrite_halfwaves(start, end, limit, false, LowpassRule{});
 }
