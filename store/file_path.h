@@ -3,9 +3,9 @@
 
 #include <string>
 
-// A leading drive ("C:") names the one file tree and is dropped; every
-// backslash becomes a slash. "C:\voc\a.voc" -> "/voc/a.voc", "C:a.voc" ->
-// "a.voc", "takes\a.voc" -> "takes/a.voc".
+// Blanks at the end are dropped; a leading drive ("C:") names the one file
+// tree and is dropped; every backslash becomes a slash. "C:\voc\a.voc" ->
+// "/voc/a.voc", "C:a.voc" -> "a.voc", "takes\a.voc" -> "takes/a.voc".
 std::string linux_pfad(const char* name);
 
 // Index of the last folder separator ('/' or '\') in name, or -1.

@@ -2,7 +2,8 @@
 add_executable(zirpen_files_tests
   ${CMAKE_CURRENT_LIST_DIR}/voc_save_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/voc_load_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/file_search_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/file_search_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/qa_blank_name_tests.cpp)
 target_link_libraries(zirpen_files_tests PRIVATE zirpen_voc GTest::gtest_main)
 gtest_discover_tests(zirpen_files_tests)
 
