@@ -103,20 +103,18 @@ void shrink_excursions(uint8_t* p, uint64_t n, uint32_t m) {
   uint64_t i = 0;
 #if defined(__SSE2__)
   if (m < 65536) {
-    // y = x for the upper half-wave and ~x for the lower one is 128 + u,
-    // so the excursion is y - 128 and the new sample is (y - d) flipped
-    // back the same way.
+    // key is 0x80 above the centre and 0x7F below it: x ^ key is the
+    // excursion u on both sides, and (u - d) ^ key the new sample.
     const __m128i zero = _mm_setzero_si128();
     const __m128i low7 = _mm_set1_epi8(0x7F);
     const __m128i mul = _mm_set1_epi16(static_cast<int16_t>(m));
     for (; i + 16 <= n; i += 16) {
       const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-      const __m128i flip = _mm_cmpeq_epi8(_mm_cmpgt_epi8(zero, x), zero);  // 0xFF below the centre
-      const __m128i y = _mm_xor_si128(x, flip);
-      const __m128i u = _mm_and_si128(y, low7);
+      const __m128i key = _mm_xor_si128(_mm_cmpgt_epi8(zero, x), low7);
+      const __m128i u = _mm_xor_si128(x, key);
       const __m128i d_lo = _mm_mulhi_epu16(_mm_unpacklo_epi8(u, zero), mul);
       const __m128i d_hi = _mm_mulhi_epu16(_mm_unpackhi_epi8(u, zero), mul);
-      const __m128i out = _mm_xor_si128(_mm_sub_epi8(y, _mm_packus_epi16(d_lo, d_hi)), flip);
+      const __m128i out = _mm_xor_si128(_mm_sub_epi8(u, _mm_packus_epi16(d_lo, d_hi)), key);
       _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), out);
     }
   }

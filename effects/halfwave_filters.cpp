@@ -66,14 +66,17 @@ class Crossings {
 constexpr uint32_t kWordSamples = 64;
 
 #if defined(__SSE2__)
-// Sixteen byte masks from the 16 bits of m: byte k is 0xFF when bit k is set.
-inline __m128i byte_masks(uint32_t m) {
-  __m128i v = _mm_cvtsi32_si128(static_cast<int>(m));
-  v = _mm_unpacklo_epi8(v, v);
-  v = _mm_unpacklo_epi16(v, v);
-  v = _mm_unpacklo_epi32(v, v);  // the low byte of m eight times, then the high byte
+// Byte masks from the 64 bits of m, sixteen to a register: byte j of
+// masks[k] is 0xFF when bit 16k + j of m is set.
+inline void spread_bits(uint64_t m, __m128i masks[4]) {
+  const __m128i v = _mm_set1_epi64x(static_cast<int64_t>(m));
+  const __m128i b8 = _mm_unpacklo_epi8(v, v);      // each byte of m twice
+  const __m128i lo16 = _mm_unpacklo_epi16(b8, b8);  // bytes 0..3 four times each
+  const __m128i hi16 = _mm_unpackhi_epi16(b8, b8);  // bytes 4..7 four times each
   const __m128i bit = _mm_set1_epi64x(static_cast<int64_t>(0x8040201008040201ull));
-  return _mm_cmpeq_epi8(_mm_and_si128(v, bit), bit);
+  const __m128i spread[4] = {_mm_unpacklo_epi32(lo16, lo16), _mm_unpackhi_epi32(lo16, lo16),
+                             _mm_unpacklo_epi32(hi16, hi16), _mm_unpackhi_epi32(hi16, hi16)};
+  for (int k = 0; k < 4; ++k) masks[k] = _mm_cmpeq_epi8(_mm_and_si128(spread[k], bit), bit);
 }
 
 // a where m is set, b elsewhere.
@@ -87,9 +90,8 @@ inline __m128i select(__m128i m, __m128i a, __m128i b) {
 // pairs without a crossing, so it reaches `reach` exactly when it holds a
 // window of reach - 1 such pairs in a row: the window starts are found by
 // ANDing the no-crossing mask with itself shifted (doubling the width each
-// step), and spreading each start over the `reach` samples from it marks
-// every sample of such a half-wave. With `reach` at most 64 every shift
-// stays below one word, so each word needs only its neighbours. Judged by
+// step); with `reach` at most 64 every shift stays below one word. Then
+// each half-wave holding a window start is filled in (see fill). Judged by
 // these masks, sample i is rewritten once for its own half-wave (P) and
 // once more when it ends its half-wave and the next one passes (E).
 // Samples up to the first crossing belong to no judged half-wave.
@@ -97,7 +99,8 @@ class HalfwaveMasks {
  public:
   HalfwaveMasks(SampleSpan s, uint32_t reach, bool long_ones)
       : p_(VOCp), s_(s), reach_(reach), long_ones_(long_ones),
-        words_((int64_t{s.length()} + kWordSamples - 1) / kWordSamples) {}
+        words_((int64_t{s.length()} + kWordSamples - 1) / kWordSamples),
+        full_words_(int64_t{s.length()} / kWordSamples) {}
 
   template <class Rule>
   void rewrite(Rule rule) {
@@ -124,71 +127,101 @@ class HalfwaveMasks {
     return left >= kWordSamples ? ~uint64_t{0} : (uint64_t{1} << left) - 1;
   }
 
+  static uint64_t full_side_bits(const uint8_t* x) {
+    uint64_t bits = 0;
+    for (int k = 0; k < 4; ++k) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x + 16 * k));
+      bits |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(v))) << (16 * k);
+    }
+    return bits;
+  }
+
   uint64_t side_bits(int64_t w, uint64_t valid) const {
     if (valid == 0) return 0;
     const uint8_t* x = p_ + base(w);
-    if (valid == ~uint64_t{0}) {
-      uint64_t bits = 0;
-      for (int k = 0; k < 4; ++k) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x + 16 * k));
-        bits |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(v))) << (16 * k);
-      }
-      return bits;
-    }
+    if (valid == ~uint64_t{0}) return full_side_bits(x);
     uint64_t bits = 0;
     for (uint32_t k = 0; (valid >> k) & 1; ++k) bits |= uint64_t{upper_half(x[k])} << k;
     return bits;
   }
 
-  // Fills the arrays for the words c0 - 1 .. c1 + 2; the half-wave marks
-  // are right for c0 - 1 .. c1, which is all the chunk needs.
+  // Fills the arrays for the words c0 - 1 .. c1 + 2; the window starts
+  // are right for c0 - 1 .. c1, the half-wave marks for c0 .. c1, which
+  // is all the chunk needs.
   void fill(int64_t c0, int64_t c1) {
     const int64_t n = c1 - c0 + 4;
     for (int64_t i = 0; i < n; ++i) {
-      valid_[i] = valid_bits(c0 - 1 + i);
-      side_[i] = side_bits(c0 - 1 + i, valid_[i]);
+      const int64_t w = c0 - 1 + i;
+      if (w >= 0 && w < full_words_) {
+        valid_[i] = ~uint64_t{0};
+        side_[i] = full_side_bits(p_ + base(w));
+      } else {
+        valid_[i] = valid_bits(w);
+        side_[i] = side_bits(w, valid_[i]);
+      }
     }
     valid_[n] = 0;
     side_[n] = 0;
-    uint64_t* same = long_;
     for (int64_t i = 0; i < n; ++i) {
       const uint64_t pairs = (valid_[i] >> 1) | (valid_[i + 1] << 63);
       const uint64_t differ = side_[i] ^ ((side_[i] >> 1) | (side_[i + 1] << 63));
       cross_[i] = differ & pairs;
-      same[i] = ~differ & pairs;
+      same_[i] = ~differ & pairs;
     }
     // Window starts: reach - 1 pairs without a crossing from there on.
     const uint32_t pairs = reach_ - 1;
     if (pairs == 0) {
       for (int64_t i = 0; i < n; ++i) long_[i] = valid_[i];
     } else {
+      for (int64_t i = 0; i < n; ++i) long_[i] = same_[i];
       uint32_t width = 1;
       for (; 2 * width <= pairs; width *= 2) and_ahead(n, width);
       if (pairs > width) and_ahead(n, pairs - width);
     }
-    // Every sample within reach - 1 behind a window start.
-    uint32_t width = 1;
-    for (; 2 * width <= reach_; width *= 2) or_behind(n, width);
-    if (reach_ > width) or_behind(n, reach_ - width);
+    // A half-wave that holds a window start also holds one at its first
+    // sample b. Adding that bit to the half-wave's run of no-crossing
+    // pairs b .. q - 1 carries through the run up to the crossing at q, so
+    // the bits that change are exactly b .. q, however many words the
+    // half-wave spans. The carry out of the chunk's last word goes on into
+    // the next chunk.
+    uint64_t carry = carry_;
+    uint64_t linked_before = long_[0] & same_[0];
+    for (int64_t i = 1; i < n - 2; ++i) {
+      const uint64_t linked_here = long_[i] & same_[i];
+      const uint64_t first = long_[i] & ~((linked_here << 1) | (linked_before >> 63));
+      linked_before = linked_here;
+      const uint64_t run = same_[i];
+      uint64_t sum = run + first;
+      uint64_t out = sum < run;
+      sum += carry;
+      out |= sum < carry;
+      pass_[i] = run ^ sum;
+      carry = out;
+      if (i == c1 - c0) carry_ = carry;
+    }
   }
 
-  // long_[i] bit k &= bit k + by (0 < by < 64) of the words from i on.
+  // long_[i] bit k &= bit k + by (0 < by < 64) of the words from i on,
+  // two words at a time.
   void and_ahead(int64_t n, uint32_t by) {
-    for (int64_t i = 0; i + 1 < n; ++i) long_[i] &= (long_[i] >> by) | (long_[i + 1] << (64 - by));
+    const __m128i right = _mm_cvtsi32_si128(static_cast<int>(by));
+    const __m128i left = _mm_cvtsi32_si128(static_cast<int>(64 - by));
+    int64_t i = 0;
+    for (; i + 2 < n; i += 2) {
+      const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(long_ + i));
+      const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(long_ + i + 1));
+      const __m128i ahead = _mm_or_si128(_mm_srl_epi64(here, right), _mm_sll_epi64(next, left));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(long_ + i), _mm_and_si128(here, ahead));
+    }
+    for (; i + 1 < n; ++i) long_[i] &= (long_[i] >> by) | (long_[i + 1] << (64 - by));
     long_[n - 1] &= long_[n - 1] >> by;
-  }
-
-  // long_[i] bit k |= bit k - by (0 < by < 64) of the words up to i.
-  void or_behind(int64_t n, uint32_t by) {
-    for (int64_t i = n - 1; i > 0; --i) long_[i] |= (long_[i] << by) | (long_[i - 1] >> (64 - by));
-    long_[0] |= long_[0] << by;
   }
 
   template <class Rule>
   void rewrite_word(int64_t w, int64_t i, Rule rule) {
     const uint64_t cross = cross_[i];
-    const uint64_t pass = (long_ones_ ? long_[i] : ~long_[i]) & valid_[i];
-    const uint64_t pass_next = (long_ones_ ? long_[i + 1] : ~long_[i + 1]) & valid_[i + 1];
+    const uint64_t pass = (long_ones_ ? pass_[i] : ~pass_[i]) & valid_[i];
+    const uint64_t pass_next = (long_ones_ ? pass_[i + 1] : ~pass_[i + 1]) & valid_[i + 1];
     // Samples after the first crossing of the range.
     const uint64_t first = cross & (0 - cross);
     const uint64_t judged = seen_crossing_ ? ~uint64_t{0} : ~((first << 1) - 1);
@@ -207,22 +240,50 @@ class HalfwaveMasks {
       }
       return;
     }
+    // key is 0x80 above the centre and 0x7F below it: x ^ key is the
+    // excursion u on both sides, and u' ^ key the new sample.
     const __m128i zero = _mm_setzero_si128();
     const __m128i low7 = _mm_set1_epi8(0x7F);
-    const __m128i top = _mm_set1_epi8(static_cast<char>(0x80));
-    for (uint32_t k = 0; k < 4; ++k) {
-      const uint32_t once16 = static_cast<uint32_t>(any >> (16 * k)) & 0xFFFF;
-      const uint32_t twice16 = static_cast<uint32_t>(twice >> (16 * k)) & 0xFFFF;
-      if (once16 == 0) continue;
-      __m128i* at = reinterpret_cast<__m128i*>(x + 16 * k);
-      // y = x above the centre and ~x below it is 128 + u on both sides.
-      const __m128i v = _mm_loadu_si128(at);
-      const __m128i flip = _mm_cmpeq_epi8(_mm_cmpgt_epi8(zero, v), zero);
-      const __m128i u = _mm_and_si128(_mm_xor_si128(v, flip), low7);
-      __m128i r = rule(u);
-      if (once16 != 0xFFFF) r = select(byte_masks(once16), r, u);
-      if (twice16 != 0) r = select(byte_masks(twice16), rule(r), r);
-      _mm_storeu_si128(at, _mm_xor_si128(_mm_or_si128(r, top), flip));
+    __m128i* at = reinterpret_cast<__m128i*>(x);
+    // A sample rewritten twice ends one passing half-wave and starts the
+    // next: where half-waves are long there are one or two in a word, and
+    // they are done one by one afterwards; where they are short, all at
+    // once with the rest.
+    const uint64_t twice_but_first = twice & (twice - 1);
+    const bool few_twice = (twice_but_first & (twice_but_first - 1)) == 0;
+    if (any == ~uint64_t{0} && few_twice) {
+      for (uint32_t k = 0; k < 4; ++k) {
+        const __m128i v = _mm_loadu_si128(at + k);
+        const __m128i key = _mm_xor_si128(_mm_cmpgt_epi8(zero, v), low7);
+        _mm_storeu_si128(at + k, _mm_xor_si128(rule(_mm_xor_si128(v, key)), key));
+      }
+    } else if (few_twice) {
+      __m128i masks[4];
+      spread_bits(any, masks);
+      for (uint32_t k = 0; k < 4; ++k) {
+        const __m128i v = _mm_loadu_si128(at + k);
+        const __m128i key = _mm_xor_si128(_mm_cmpgt_epi8(zero, v), low7);
+        const __m128i u = _mm_xor_si128(v, key);
+        _mm_storeu_si128(at + k, _mm_xor_si128(select(masks[k], rule(u), u), key));
+      }
+    } else {
+      __m128i once_masks[4];
+      __m128i twice_masks[4];
+      spread_bits(any, once_masks);
+      spread_bits(twice, twice_masks);
+      for (uint32_t k = 0; k < 4; ++k) {
+        const __m128i v = _mm_loadu_si128(at + k);
+        const __m128i key = _mm_xor_si128(_mm_cmpgt_epi8(zero, v), low7);
+        const __m128i u = _mm_xor_si128(v, key);
+        const __m128i r1 = rule(u);
+        const __m128i r = select(twice_masks[k], rule(r1), select(once_masks[k], r1, u));
+        _mm_storeu_si128(at + k, _mm_xor_si128(r, key));
+      }
+      return;
+    }
+    for (uint64_t t = twice; t != 0; t &= t - 1) {
+      uint8_t& y = x[std::countr_zero(t)];
+      y = table_[y];
     }
   }
 
@@ -233,12 +294,16 @@ class HalfwaveMasks {
   uint32_t reach_;
   bool long_ones_;
   int64_t words_;
+  int64_t full_words_;
   bool seen_crossing_ = false;
   std::array<uint8_t, 256> table_{};
   uint64_t valid_[kEntries + 1] = {};
   uint64_t side_[kEntries + 1] = {};
   uint64_t cross_[kEntries] = {};
-  uint64_t long_[kEntries] = {};  // first the no-crossing pairs, then the long half-waves
+  uint64_t same_[kEntries] = {};   // pairs without a crossing
+  uint64_t long_[kEntries] = {};   // window starts
+  uint64_t pass_[kEntries] = {};   // samples of half-waves of at least `reach`
+  uint64_t carry_ = 0;             // a long half-wave running on into the chunk
 };
 #endif
 
