@@ -7,8 +7,10 @@
 
 #include "effects/sample_rules.h"
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) && defined(__x86_64__)
+#define ZIRPEN_HALFWAVE_MASKS 1
 #include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace {
@@ -65,7 +67,7 @@ class Crossings {
 
 constexpr uint32_t kWordSamples = 64;
 
-#if defined(__SSE2__)
+#if defined(ZIRPEN_HALFWAVE_MASKS)
 // Byte masks from the 64 bits of m, sixteen to a register: byte j of
 // masks[k] is 0xFF when bit 16k + j of m is set.
 inline void spread_bits(uint64_t m, __m128i masks[4]) {
@@ -187,17 +189,13 @@ class HalfwaveMasks {
     uint64_t carry = carry_;
     uint64_t linked_before = long_[0] & same_[0];
     for (int64_t i = 1; i < n - 2; ++i) {
+      if (i == c1 - c0 + 1) carry_ = carry;
       const uint64_t linked_here = long_[i] & same_[i];
       const uint64_t first = long_[i] & ~((linked_here << 1) | (linked_before >> 63));
       linked_before = linked_here;
-      const uint64_t run = same_[i];
-      uint64_t sum = run + first;
-      uint64_t out = sum < run;
-      sum += carry;
-      out |= sum < carry;
-      pass_[i] = run ^ sum;
-      carry = out;
-      if (i == c1 - c0) carry_ = carry;
+      unsigned long long sum = 0;
+      carry = _addcarry_u64(static_cast<unsigned char>(carry), same_[i], first, &sum);
+      pass_[i] = same_[i] ^ sum;
     }
   }
 
@@ -312,7 +310,7 @@ class HalfwaveMasks {
 struct HighpassRule {
   // u - floor(10u / 20): the excursion halved, rounded up.
   uint8_t operator()(uint8_t u) const { return static_cast<uint8_t>(u - 10u * u / 20u); }
-#if defined(__SSE2__)
+#if defined(ZIRPEN_HALFWAVE_MASKS)
   __m128i operator()(__m128i u) const { return _mm_avg_epu8(u, _mm_setzero_si128()); }
 #endif
 };
@@ -323,7 +321,7 @@ struct TrebleRule {
     const uint32_t v = u + u / 2u;
     return static_cast<uint8_t>(v > 127 ? 127 : v);
   }
-#if defined(__SSE2__)
+#if defined(ZIRPEN_HALFWAVE_MASKS)
   __m128i operator()(__m128i u) const {
     const __m128i half = _mm_and_si128(_mm_srli_epi16(u, 1), _mm_set1_epi8(0x7F));
     return _mm_min_epu8(_mm_add_epi8(u, half), _mm_set1_epi8(0x7F));
@@ -343,7 +341,7 @@ static_assert(ten_twenty_firsts_exact());
 struct LowpassRule {
   // u - floor(10u / 21).
   uint8_t operator()(uint8_t u) const { return static_cast<uint8_t>(u - 10u * u / 21u); }
-#if defined(__SSE2__)
+#if defined(ZIRPEN_HALFWAVE_MASKS)
   __m128i operator()(__m128i u) const {
     const __m128i zero = _mm_setzero_si128();
     const __m128i m = _mm_set1_epi16(static_cast<int16_t>(kTenTwentyFirsts));
@@ -389,7 +387,7 @@ template <class Rule>
 void rewrite_halfwaves(uint32_t start, uint32_t end, uint32_t limit, bool long_ones, Rule rule) {
   SampleSpan s = inside_edit_buffer(start, end);
   if (s.length() < 2) return;
-#if defined(__SSE2__)
+#if defined(ZIRPEN_HALFWAVE_MASKS)
   // Half-waves of at least `reach` samples are told apart 64 samples at a
   // time for a reach of up to 64 (every strength digit gives one).
   const uint32_t reach = long_ones ? std::max(limit, 1u) : limit + 1;

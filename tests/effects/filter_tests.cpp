@@ -196,6 +196,50 @@ TEST_F(Filters, WalkAndGateAgreeWithTheSampleBySampleRules) {
   }
 }
 
+// Half-waves of the given lengths, alternating sides from the upper one,
+// with excursions that vary from sample to sample.
+std::vector<uint8_t> halfwaves(const std::vector<uint32_t>& lengths) {
+  std::vector<uint8_t> s;
+  uint32_t r = 777;
+  bool up = true;
+  for (uint32_t len : lengths) {
+    for (uint32_t k = 0; k < len; ++k) {
+      r = r * 1103515245u + 12345u;
+      const uint32_t e = (r >> 16) % 128;
+      s.push_back(static_cast<uint8_t>(up ? 128 + e : 127 - e));
+    }
+    up = !up;
+  }
+  return s;
+}
+
+// The filters look at the range in stretches of 64 and 16384 samples; a
+// half-wave running across one or many of those seams, half-waves of
+// lengths around 64 (the longest limit judged 64 samples at a time), and
+// limits on either side of it must still follow the sample-by-sample walk.
+TEST_F(Filters, WalkAgreesAcrossSeamsAndAtTheLongestLimits) {
+  std::vector<uint32_t> lengths = {5, 3, 16370, 1, 1, 2, 40000, 64, 63, 65, 1, 128, 127, 129};
+  for (uint32_t k = 0; k < 200; ++k) lengths.push_back(1 + (k * 7) % 70);
+  lengths.insert(lengths.end(), {16384, 2, 16383, 1, 300});
+  const auto signal = halfwaves(lengths);
+  const uint32_t n = static_cast<uint32_t>(signal.size());
+  make(n, 0, n);
+  struct Range {
+    uint32_t start, end;
+  } ranges[] = {{0, n}, {1, n - 1}, {37, n - 5}, {16000, 90000}};
+  for (auto r : ranges) {
+    for (Filter f : {Filter::High, Filter::Treble, Filter::Low}) {
+      for (uint32_t w : {0u, 1u, 2u, 19u, 62u, 63u, 64u, 65u}) {
+        put(0, signal);
+        auto expected = signal;
+        walk_by_sample(expected, r.start, r.end, f, w);
+        run(f, r.start, r.end, static_cast<uint16_t>(w));
+        ASSERT_EQ(whole(), expected) << int(f) << " W=" << w << " " << r.start << ".." << r.end;
+      }
+    }
+  }
+}
+
 TEST_F(Filters, NoiseGateSilencesRunsOfMoreThan391QuietSamples) {
   struct Case {
     uint32_t quiet;
