@@ -20,7 +20,9 @@ struct StereoSlider {
 };
 
 void move_knob(uint16_t knob_x, int32_t* value, int32_t v) {
-  run(commands.DispRegler, knob_x, kSliderBase, *value, 1, kKnobStep);
+  // A volume of 0 is drawn where 1 is, so its knob is erased there.
+  const int32_t shown = *value == 0 ? 1 : *value;
+  run(commands.DispRegler, knob_x, kSliderBase, shown, 1, kKnobStep);
   *value = v;
   run(commands.DispRegler, knob_x, kSliderBase, *value, 0, kKnobStep);
 }
