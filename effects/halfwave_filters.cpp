@@ -110,6 +110,8 @@ class HalfwaveMasks {
       table_[x] = static_cast<uint8_t>(x);
       map_excursion(&table_[x], 0, 1, rule);
     }
+    Crossings crossings(p_, s_.start, s_.end);
+    if (!crossings.next(&first_crossing_)) return;  // no crossing in the range
     for (int64_t c0 = 0; c0 < words_; c0 += kChunk) {
       const int64_t c1 = std::min(words_, c0 + kChunk);
       fill(c0, c1);
@@ -138,7 +140,12 @@ class HalfwaveMasks {
     return bits;
   }
 
-  uint64_t side_bits(int64_t w, uint64_t valid) const {
+  uint64_t word_valid(int64_t w) const {
+    if (w >= 0 && w < full_words_) return ~uint64_t{0};
+    return valid_bits(w);
+  }
+
+  uint64_t word_side(int64_t w, uint64_t valid) const {
     if (valid == 0) return 0;
     const uint8_t* x = p_ + base(w);
     if (valid == ~uint64_t{0}) return full_side_bits(x);
@@ -152,23 +159,18 @@ class HalfwaveMasks {
   // is all the chunk needs.
   void fill(int64_t c0, int64_t c1) {
     const int64_t n = c1 - c0 + 4;
+    uint64_t valid = word_valid(c0 - 1);
+    uint64_t side = word_side(c0 - 1, valid);
     for (int64_t i = 0; i < n; ++i) {
-      const int64_t w = c0 - 1 + i;
-      if (w >= 0 && w < full_words_) {
-        valid_[i] = ~uint64_t{0};
-        side_[i] = full_side_bits(p_ + base(w));
-      } else {
-        valid_[i] = valid_bits(w);
-        side_[i] = side_bits(w, valid_[i]);
-      }
-    }
-    valid_[n] = 0;
-    side_[n] = 0;
-    for (int64_t i = 0; i < n; ++i) {
-      const uint64_t pairs = (valid_[i] >> 1) | (valid_[i + 1] << 63);
-      const uint64_t differ = side_[i] ^ ((side_[i] >> 1) | (side_[i + 1] << 63));
+      const uint64_t valid_next = i + 1 < n ? word_valid(c0 + i) : 0;
+      const uint64_t side_next = word_side(c0 + i, valid_next);
+      const uint64_t pairs = (valid >> 1) | (valid_next << 63);
+      const uint64_t differ = side ^ ((side >> 1) | (side_next << 63));
+      valid_[i] = valid;
       cross_[i] = differ & pairs;
       same_[i] = ~differ & pairs;
+      valid = valid_next;
+      side = side_next;
     }
     // Window starts: reach - 1 pairs without a crossing from there on.
     const uint32_t pairs = reach_ - 1;
@@ -195,7 +197,13 @@ class HalfwaveMasks {
       linked_before = linked_here;
       unsigned long long sum = 0;
       carry = _addcarry_u64(static_cast<unsigned char>(carry), same_[i], first, &sum);
-      pass_[i] = same_[i] ^ sum;
+      const uint64_t reached = same_[i] ^ sum;
+      uint64_t pass = (long_ones_ ? reached : ~reached) & valid_[i];
+      // Samples up to the first crossing belong to no judged half-wave.
+      const uint32_t b = base(c0 - 1 + i);
+      if (b <= first_crossing_)
+        pass = first_crossing_ - b >= 63 ? 0 : pass & (~uint64_t{0} << (first_crossing_ - b + 1));
+      pass_[i] = pass;
     }
   }
 
@@ -217,18 +225,11 @@ class HalfwaveMasks {
 
   template <class Rule>
   void rewrite_word(int64_t w, int64_t i, Rule rule) {
-    const uint64_t cross = cross_[i];
-    const uint64_t pass = (long_ones_ ? pass_[i] : ~pass_[i]) & valid_[i];
-    const uint64_t pass_next = (long_ones_ ? pass_[i + 1] : ~pass_[i + 1]) & valid_[i + 1];
-    // Samples after the first crossing of the range.
-    const uint64_t first = cross & (0 - cross);
-    const uint64_t judged = seen_crossing_ ? ~uint64_t{0} : ~((first << 1) - 1);
-    seen_crossing_ = seen_crossing_ || cross != 0;
     // The sample before a crossing goes with the half-wave behind it.
-    const uint64_t own = pass & judged;
-    const uint64_t ends = ((pass >> 1) | (pass_next << 63)) & cross;
-    const uint64_t any = own | ends;
-    const uint64_t twice = own & ends;
+    const uint64_t pass = pass_[i];
+    const uint64_t ends = ((pass >> 1) | (pass_[i + 1] << 63)) & cross_[i];
+    const uint64_t any = pass | ends;
+    const uint64_t twice = pass & ends;
     if (any == 0) return;
     uint8_t* x = p_ + base(w);
     if (valid_[i] != ~uint64_t{0}) {
@@ -293,7 +294,7 @@ class HalfwaveMasks {
   bool long_ones_;
   int64_t words_;
   int64_t full_words_;
-  bool seen_crossing_ = false;
+  uint32_t first_crossing_ = 0;
   std::array<uint8_t, 256> table_{};
   uint64_t valid_[kEntries + 1] = {};
   uint64_t side_[kEntries + 1] = {};

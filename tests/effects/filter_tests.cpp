@@ -226,7 +226,9 @@ TEST_F(Filters, WalkAgreesAcrossSeamsAndAtTheLongestLimits) {
   make(n, 0, n);
   struct Range {
     uint32_t start, end;
-  } ranges[] = {{0, n}, {1, n - 1}, {37, n - 5}, {16000, 90000}};
+  } ranges[] = {{0, n}, {1, n - 1}, {37, n - 5}, {16000, 90000},
+                // the first crossing (16377 | 16378) on the last sample of a word
+                {16314, n}};
   for (auto r : ranges) {
     for (Filter f : {Filter::High, Filter::Treble, Filter::Low}) {
       for (uint32_t w : {0u, 1u, 2u, 19u, 62u, 63u, 64u, 65u}) {
