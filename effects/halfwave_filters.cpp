@@ -115,7 +115,13 @@ class HalfwaveMasks {
     for (int64_t c0 = 0; c0 < words_; c0 += kChunk) {
       const int64_t c1 = std::min(words_, c0 + kChunk);
       fill(c0, c1);
-      for (int64_t w = c0; w < c1; ++w) rewrite_word(w, w - c0 + 1, rule);
+      for (int64_t w = c0; w < c1; ++w) {
+        // While this chunk is worked on in the cache, the next one is
+        // fetched from memory, a line per word.
+        if (w + kChunk < words_)
+          _mm_prefetch(reinterpret_cast<const char*>(p_ + base(w + kChunk)), _MM_HINT_T0);
+        rewrite_word(w, w - c0 + 1, rule);
+      }
     }
   }
 
