@@ -303,7 +303,6 @@ class HalfwaveMasks {
   uint32_t first_crossing_ = 0;
   std::array<uint8_t, 256> table_{};
   uint64_t valid_[kEntries + 1] = {};
-  uint64_t side_[kEntries + 1] = {};
   uint64_t cross_[kEntries] = {};
   uint64_t same_[kEntries] = {};   // pairs without a crossing
   uint64_t long_[kEntries] = {};   // window starts
