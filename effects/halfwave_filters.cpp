@@ -9,7 +9,6 @@
 
 #if defined(__SSE2__) && defined(__x86_64__)
 #define ZIRPEN_HALFWAVE_MASKS 1
-#include <emmintrin.h>
 #include <immintrin.h>
 #endif
 
@@ -67,6 +66,15 @@ class Crossings {
 
 constexpr uint32_t kWordSamples = 64;
 
+// The rule as a table of all 256 sample values.
+template <class Rule>
+std::array<uint8_t, 256> value_table(Rule rule) {
+  std::array<uint8_t, 256> table{};
+  for (uint32_t x = 0; x < 256; ++x) table[x] = static_cast<uint8_t>(x);
+  map_excursion(table.data(), 0, 256, rule);
+  return table;
+}
+
 #if defined(ZIRPEN_HALFWAVE_MASKS)
 // Byte masks from the 64 bits of m, sixteen to a register: byte j of
 // masks[k] is 0xFF when bit 16k + j of m is set.
@@ -86,17 +94,15 @@ inline __m128i select(__m128i m, __m128i a, __m128i b) {
   return _mm_xor_si128(b, _mm_and_si128(_mm_xor_si128(a, b), m));
 }
 
-// The walk done on bit masks, one bit per sample and 64 samples a word:
-// side bits, crossings, and from them the samples whose half-wave is at
-// least `reach` long. A half-wave of n samples has n - 1 neighbouring
-// pairs without a crossing, so it reaches `reach` exactly when it holds a
-// window of reach - 1 such pairs in a row: the window starts are found by
-// ANDing the no-crossing mask with itself shifted (doubling the width each
-// step); with `reach` at most 64 every shift stays below one word. Then
-// each half-wave holding a window start is filled in (see fill). Judged by
-// these masks, sample i is rewritten once for its own half-wave (P) and
-// once more when it ends its half-wave and the next one passes (E).
-// Samples up to the first crossing belong to no judged half-wave.
+// The walk done on bit masks, one bit per sample, 64 samples a word. A
+// half-wave of n samples holds n - 1 neighbouring pairs without a
+// crossing, so it is at least `reach` long exactly when it holds a window
+// of reach - 1 such pairs in a row. Window starts come from ANDing the
+// no-crossing mask with itself shifted, doubling the width each step (all
+// shifts below one word for a reach up to 64); then each half-wave that
+// holds one is filled in (see fill). A sample is rewritten once for its
+// own passing half-wave and once more when it ends its half-wave and the
+// next one passes.
 class HalfwaveMasks {
  public:
   HalfwaveMasks(SampleSpan s, uint32_t reach, bool long_ones)
@@ -106,18 +112,14 @@ class HalfwaveMasks {
 
   template <class Rule>
   void rewrite(Rule rule) {
-    for (uint32_t x = 0; x < 256; ++x) {
-      table_[x] = static_cast<uint8_t>(x);
-      map_excursion(&table_[x], 0, 1, rule);
-    }
+    table_ = value_table(rule);
     Crossings crossings(p_, s_.start, s_.end);
     if (!crossings.next(&first_crossing_)) return;  // no crossing in the range
     for (int64_t c0 = 0; c0 < words_; c0 += kChunk) {
       const int64_t c1 = std::min(words_, c0 + kChunk);
       fill(c0, c1);
       for (int64_t w = c0; w < c1; ++w) {
-        // While this chunk is worked on in the cache, the next one is
-        // fetched from memory, a line per word.
+        // The next chunk is fetched from memory while this one is worked on.
         if (w + kChunk < words_)
           _mm_prefetch(reinterpret_cast<const char*>(p_ + base(w + kChunk)), _MM_HINT_T0);
         rewrite_word(w, w - c0 + 1, rule);
@@ -128,34 +130,27 @@ class HalfwaveMasks {
  private:
   static constexpr int64_t kChunk = 256;
   // Entry i of the arrays is word c0 - 1 + i: one word before the chunk
-  // and three behind it, which the shifts and the last sample's E need.
+  // and three behind it, which the shifts and the fill need.
   static constexpr int64_t kEntries = kChunk + 4;
 
-  uint64_t valid_bits(int64_t w) const {
-    if (w < 0 || w >= words_) return 0;
-    const uint64_t left = s_.end - base(w);
-    return left >= kWordSamples ? ~uint64_t{0} : (uint64_t{1} << left) - 1;
-  }
-
-  static uint64_t full_side_bits(const uint8_t* x) {
-    uint64_t bits = 0;
-    for (int k = 0; k < 4; ++k) {
-      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x + 16 * k));
-      bits |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(v))) << (16 * k);
-    }
-    return bits;
-  }
-
+  // Bit k set when sample 64w + k lies inside the range.
   uint64_t word_valid(int64_t w) const {
     if (w >= 0 && w < full_words_) return ~uint64_t{0};
-    return valid_bits(w);
+    if (w < 0 || w >= words_) return 0;
+    return (uint64_t{1} << (s_.end - base(w))) - 1;
   }
 
+  // Bit k set when sample 64w + k lies in the upper half-wave.
   uint64_t word_side(int64_t w, uint64_t valid) const {
-    if (valid == 0) return 0;
     const uint8_t* x = p_ + base(w);
-    if (valid == ~uint64_t{0}) return full_side_bits(x);
     uint64_t bits = 0;
+    if (valid == ~uint64_t{0}) {
+      for (int k = 0; k < 4; ++k) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x + 16 * k));
+        bits |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(v))) << (16 * k);
+      }
+      return bits;
+    }
     for (uint32_t k = 0; (valid >> k) & 1; ++k) bits |= uint64_t{upper_half(x[k])} << k;
     return bits;
   }
@@ -188,12 +183,10 @@ class HalfwaveMasks {
       for (; 2 * width <= pairs; width *= 2) and_ahead(n, width);
       if (pairs > width) and_ahead(n, pairs - width);
     }
-    // A half-wave that holds a window start also holds one at its first
-    // sample b. Adding that bit to the half-wave's run of no-crossing
-    // pairs b .. q - 1 carries through the run up to the crossing at q, so
-    // the bits that change are exactly b .. q, however many words the
-    // half-wave spans. The carry out of the chunk's last word goes on into
-    // the next chunk.
+    // A half-wave holding a window start holds one at its first sample b.
+    // Adding that bit to its no-crossing pairs b .. q - 1 carries up to the
+    // crossing at q: the bits that change are b .. q, over any number of
+    // words (and chunks: the carry goes on into the next one).
     uint64_t carry = carry_;
     uint64_t linked_before = long_[0] & same_[0];
     for (int64_t i = 1; i < n - 2; ++i) {
@@ -238,7 +231,7 @@ class HalfwaveMasks {
     const uint64_t twice = pass & ends;
     if (any == 0) return;
     uint8_t* x = p_ + base(w);
-    if (valid_[i] != ~uint64_t{0}) {
+    if (valid_[i] != ~uint64_t{0}) {  // the range's last, partial word
       for (uint32_t k = 0; k < kWordSamples; ++k) {
         if ((any >> k) & 1) x[k] = table_[x[k]];
         if ((twice >> k) & 1) x[k] = table_[x[k]];
@@ -250,26 +243,20 @@ class HalfwaveMasks {
     const __m128i zero = _mm_setzero_si128();
     const __m128i low7 = _mm_set1_epi8(0x7F);
     __m128i* at = reinterpret_cast<__m128i*>(x);
-    // A sample rewritten twice ends one passing half-wave and starts the
-    // next: where half-waves are long there are one or two in a word, and
-    // they are done one by one afterwards; where they are short, all at
-    // once with the rest.
+    // A sample rewritten twice ends one passing half-wave before another:
+    // one or two in a word are done one by one afterwards, more all at once.
     const uint64_t twice_but_first = twice & (twice - 1);
     const bool few_twice = (twice_but_first & (twice_but_first - 1)) == 0;
-    if (any == ~uint64_t{0} && few_twice) {
-      for (uint32_t k = 0; k < 4; ++k) {
-        const __m128i v = _mm_loadu_si128(at + k);
-        const __m128i key = _mm_xor_si128(_mm_cmpgt_epi8(zero, v), low7);
-        _mm_storeu_si128(at + k, _mm_xor_si128(rule(_mm_xor_si128(v, key)), key));
-      }
-    } else if (few_twice) {
+    if (few_twice) {
+      const bool all = any == ~uint64_t{0};
       __m128i masks[4];
-      spread_bits(any, masks);
+      if (!all) spread_bits(any, masks);
       for (uint32_t k = 0; k < 4; ++k) {
         const __m128i v = _mm_loadu_si128(at + k);
         const __m128i key = _mm_xor_si128(_mm_cmpgt_epi8(zero, v), low7);
         const __m128i u = _mm_xor_si128(v, key);
-        _mm_storeu_si128(at + k, _mm_xor_si128(select(masks[k], rule(u), u), key));
+        const __m128i r = rule(u);
+        _mm_storeu_si128(at + k, _mm_xor_si128(all ? r : select(masks[k], r, u), key));
       }
     } else {
       __m128i once_masks[4];
@@ -311,8 +298,7 @@ class HalfwaveMasks {
 };
 #endif
 
-// The filter rules on the excursion u (0..127), one sample at a time and,
-// where the machine has SSE2, sixteen at a time.
+// The filter rules on the excursion u (0..127), one at a time or sixteen.
 struct HighpassRule {
   // u - floor(10u / 20): the excursion halved, rounded up.
   uint8_t operator()(uint8_t u) const { return static_cast<uint8_t>(u - 10u * u / 20u); }
@@ -367,12 +353,7 @@ struct LowpassRule {
 template <class Rule>
 void walk_halfwaves(SampleSpan s, uint32_t limit, bool long_ones, Rule rule) {
   uint8_t* p = VOCp;
-  std::array<uint8_t, 256> table{};
-  for (uint32_t x = 0; x < 256; ++x) {
-    uint8_t v = static_cast<uint8_t>(x);
-    map_excursion(&v, 0, 1, rule);
-    table[x] = v;
-  }
+  const std::array<uint8_t, 256> table = value_table(rule);
   Crossings crossings(p, s.start, s.end);
   uint32_t first = 0;
   if (!crossings.next(&first)) return;  // no crossing in the range
@@ -394,8 +375,7 @@ void rewrite_halfwaves(uint32_t start, uint32_t end, uint32_t limit, bool long_o
   SampleSpan s = inside_edit_buffer(start, end);
   if (s.length() < 2) return;
 #if defined(ZIRPEN_HALFWAVE_MASKS)
-  // Half-waves of at least `reach` samples are told apart 64 samples at a
-  // time for a reach of up to 64 (every strength digit gives one).
+  // Bit masks serve reaches up to 64 (every strength digit gives one).
   const uint32_t reach = long_ones ? std::max(limit, 1u) : limit + 1;
   if (reach <= kWordSamples) {
     HalfwaveMasks(s, reach, long_ones).rewrite(rule);
