@@ -17,6 +17,10 @@ bool confirm_oversized_cut() {
   teletype("Buffer zu klein !", 60, row, 10);
   teletype("Schneiden?(links=ja)", 60, 18, 10);
   uint16_t state = wait_for_press();
+  // The answering press is used up here: a button still held when the
+  // command returns to the event loop would count there as a new click on
+  // whatever lies under the pointer.
+  wait_for_release();
   teletype("                  ", 60, row, 7);
   teletype("                    ", 60, 18, 7);
   return state == 1;

@@ -18,6 +18,10 @@ bool confirm_slow() {
   wait_for_release();
   for (uint8_t i = 0; i < 4; ++i) teletype(kSlowWarning[i], kStatusColumn, kSlowWarningRow + i, 10);
   uint16_t state = wait_for_press();
+  // The answering press is used up here: a button still held when the
+  // command returns to the event loop would count there as a new click on
+  // whatever lies under the pointer.
+  wait_for_release();
   for (uint8_t i = 0; i < 4; ++i)
     teletype("                 \n", kStatusColumn, kSlowWarningRow + i, 7);
   return state == 2;

@@ -79,8 +79,8 @@ TEST_F(PlainCommands, OversizedSelectionIsCopiedOnlyAfterALeftClick) {
     bool asks, takes;
   } cases[] = {
       {"copy refuses", 1, "", false, false},
-      {"both buttons, left", 3, "mouse 10 10 1\n", true, true},
-      {"cut, left", 2, "mouse 10 10 1\n", true, true},
+      {"both buttons, left", 3, "mouse 10 10 1\nmouse 10 10 0\n", true, true},
+      {"cut, left", 2, "mouse 10 10 1\nmouse 10 10 0\n", true, true},
       {"cut, right", 2, "mouse 10 10 2\nmouse 10 10 0\n", true, false},
       {"cut, left and right", 2, "mouse 10 10 3\nmouse 10 10 0\n", true, false},
   };
@@ -159,7 +159,7 @@ TEST_F(PlainCommands, SlowAsksOnFixedRowsAndGoesOnOnlyWithTheRightButton) {
     const char* answer;
     bool slows;
   } cases[] = {
-      {"mouse 10 10 2\n", true},
+      {"mouse 10 10 2\nmouse 10 10 0\n", true},
       {"mouse 10 10 1\nmouse 10 10 0\n", false},
       {"mouse 10 10 6\nmouse 10 10 0\n", false},
   };
