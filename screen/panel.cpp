@@ -6,6 +6,7 @@
 #include "screen/draw.h"
 #include "screen/mouse.h"
 #include "screen/panel_units.h"
+#include "screen/panel_value.h"
 #include "screen/text.h"
 #include "shell/settings.h"
 #include "store/buffers.h"
@@ -27,10 +28,10 @@ void position_row(const char* label, uint8_t row, uint32_t n, const char* time_f
   teletype(label, kLabelColumn, row, kLabelColour);
   teletype("", kValueColumn, row, kLabelColour);
   if (Sek == 0) {
-    pc::console_printf("%d      \n", static_cast<int>(n));
+    panel_printf(kValueColumn, "%d      \n", static_cast<int>(n));
   } else {
     const MinSec t = as_time(n);
-    pc::console_printf(time_format, t.minutes, t.seconds);
+    panel_printf(kValueColumn, time_format, t.minutes, t.seconds);
   }
 }
 
@@ -40,28 +41,28 @@ void parameter_rows() {
 
   teletype("Herz:        ", kLabelColumn, 26, kLabelColour);
   teletype(" ", 69, 26, 5);
-  pc::console_printf("%d  \n", static_cast<int>(PlaySpeed));
+  panel_printf(70, "%d  \n", static_cast<int>(PlaySpeed));
 
   teletype("BUF:              ", kLabelColumn, 25, kLabelColour);
   teletype("", 65, 25, kLabelColour);
   if (Sek == 0) {
-    pc::console_printf("%d/%d\n", static_cast<int>(BUFletzte), static_cast<int>(BUFlength));
+    panel_printf(65, "%d/%d\n", static_cast<int>(BUFletzte), static_cast<int>(BUFlength));
   } else {
     const MinSec fill = as_time(BUFletzte);
     const MinSec size = as_time(BUFlength);
-    pc::console_printf("%02d:%02d/%02d:%02d\n", fill.minutes, fill.seconds, size.minutes,
-                       size.seconds);
+    panel_printf(65, "%02d:%02d/%02d:%02d\n", fill.minutes, fill.seconds, size.minutes,
+                 size.seconds);
   }
 
   if (Sek == 0) {
     teletype("VOC:          ", kLabelColumn, 24, kLabelColour);
     teletype("", kValueColumn, 24, kLabelColour);
-    pc::console_printf("%d\n", static_cast<int>(VOClength));
+    panel_printf(kValueColumn, "%d\n", static_cast<int>(VOClength));
   } else {
     teletype("VOC  :        ", kLabelColumn, 24, kLabelColour);
     teletype("", 69, 24, kLabelColour);
     const MinSec t = as_time(VOClength);
-    pc::console_printf("%02d:%02d      \n", t.minutes, t.seconds);
+    panel_printf(69, "%02d:%02d      \n", t.minutes, t.seconds);
   }
 
   // The selection start shows its seconds left-aligned, not zero-filled.

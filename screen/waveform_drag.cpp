@@ -8,6 +8,7 @@
 #include "screen/mouse.h"
 #include "screen/panel.h"
 #include "screen/panel_units.h"
+#include "screen/panel_value.h"
 #include "screen/text.h"
 #include "screen/waveform.h"
 #include "screen/waveform_mask.h"
@@ -36,10 +37,10 @@ void highlight(int32_t first, int32_t last, bool on) {
 void show_value(uint8_t row, uint32_t n, const char* time_format) {
   teletype("", 67, row, 7);
   if (Sek == 0) {
-    pc::console_printf("%d      \n", static_cast<int>(n));
+    panel_printf(67, "%d      \n", static_cast<int>(n));
   } else {
     const MinSec t = as_time(n);
-    pc::console_printf(time_format, t.minutes, t.seconds);
+    panel_printf(67, time_format, t.minutes, t.seconds);
   }
 }
 

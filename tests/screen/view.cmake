@@ -6,7 +6,8 @@ add_executable(view_tests
   ${CMAKE_CURRENT_LIST_DIR}/view_slots_zoom_tests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/view_help_tests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/view_picture_tests.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/view_start_screen_tests.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/view_start_screen_tests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/panel_value_tests.cpp)
 target_link_libraries(view_tests PRIVATE
   zirpen_screen_view zirpen_pictures_lib zirpen_headless_testing GTest::gtest_main)
 gtest_discover_tests(view_tests)
