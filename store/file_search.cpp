@@ -3,10 +3,12 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "store/file_path.h"
 
@@ -48,10 +50,6 @@ bool glob(const char* m, const char* n) {
   return *m == 0;
 }
 
-int byte_vergleich(const void* a, const void* b) {
-  return std::strcmp(static_cast<const char*>(a), static_cast<const char*>(b));
-}
-
 }  // namespace
 
 bool maske_passt(const char* muster, const char* name) {
@@ -77,20 +75,25 @@ int16_t Dateisuche(const char* maske) {
 
   DIR* dir = ::opendir(ordner.c_str());
   if (dir == nullptr) return 0;
+  // Every match is collected and sorted before the table is filled, so a cut
+  // list holds the first names in order whatever order the folder gives.
+  std::vector<std::string> gefunden;
   while (const dirent* eintrag = ::readdir(dir)) {
     if (!maske_passt(muster.c_str(), eintrag->d_name)) continue;
     if (std::strlen(eintrag->d_name) >= kNamenLaenge) continue;
     struct stat info {};
     const std::string voll = ordner + "/" + eintrag->d_name;
     if (::stat(voll.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
-    if (NamenZahl == kMaxNamen) {
-      NamenGekuerzt = true;
-      break;
-    }
-    std::strcpy(Namen[NamenZahl++], eintrag->d_name);
+    gefunden.emplace_back(eintrag->d_name);
   }
   ::closedir(dir);
-  std::qsort(Namen, static_cast<size_t>(NamenZahl), kNamenLaenge, byte_vergleich);
+  // Byte order, as the table has always been sorted.
+  std::sort(gefunden.begin(), gefunden.end());
+  NamenGekuerzt = gefunden.size() > static_cast<size_t>(kMaxNamen);
+  for (const std::string& name : gefunden) {
+    if (NamenZahl == kMaxNamen) break;
+    std::strcpy(Namen[NamenZahl++], name.c_str());
+  }
   return NamenZahl;
 }
 

@@ -116,6 +116,9 @@ TEST_F(DateisucheTest, StopsAtTheTableSize) {
   EXPECT_EQ(Dateisuche((ordner_ + "/*.voc").c_str()), 200);
   EXPECT_TRUE(NamenGekuerzt);
   for (int i = 1; i < 200; ++i) EXPECT_LT(std::strcmp(Namen[i - 1], Namen[i]), 0);
+  // The cut list holds the first names in order, whatever the folder's order.
+  EXPECT_STREQ(Namen[0], "f1000.voc");
+  EXPECT_STREQ(Namen[199], "f1199.voc");
   EXPECT_EQ(Dateisuche((ordner_ + "/f1000.*").c_str()), 1);
   EXPECT_FALSE(NamenGekuerzt);
 }
