@@ -7,7 +7,8 @@ gtest_discover_tests(shell_map_tests)
 
 # Start-up, event loop and exit of the real editor, run headless.
 add_executable(shell_startup_tests ${CMAKE_CURRENT_LIST_DIR}/startup_tests.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/confirmation_tests.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/confirmation_tests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/main_screen_tests.cpp)
 target_link_libraries(shell_startup_tests PRIVATE zirpen_headless_testing GTest::gtest_main)
 target_compile_definitions(shell_startup_tests PRIVATE
   ZIRPEN_EXE="$<TARGET_FILE:zirpen>" ZIRPEN_RUN_DIR="${ZIRPEN_RUN_DIR}")
