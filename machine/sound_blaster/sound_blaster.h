@@ -40,7 +40,7 @@ class SoundBlaster {
   uint16_t base_;
   Dsp dsp_;
   Mixer mixer_;
-  PortBus::Claim claim_;  // last member: released before the parts it reaches
+  PortBus::Claim claim_;  // last member: released before the DSP and mixer it reaches
 };
 
 }  // namespace machine
