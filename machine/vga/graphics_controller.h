@@ -4,14 +4,13 @@
 // index and value in one go, because the bus splits it into two byte outputs.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
-#include "machine/port_bus.h"
+#include "machine/vga/indexed_registers.h"
 
 namespace machine {
 
-class GraphicsController {
+class GraphicsController : public IndexedRegisters<9> {
  public:
   static constexpr uint16_t kIndexPort = 0x3CE;
   static constexpr uint16_t kDataPort = 0x3CF;
@@ -27,20 +26,13 @@ class GraphicsController {
     kColourDontCare = 7,    // read mode 1: planes that take part in the compare
     kBitMask = 8,           // bit set: pixel from the write; clear: from the latch
   };
-  static constexpr uint8_t kRegisterCount = 9;
-
-  [[nodiscard]] PortBus::Claim claim_ports(PortBus& bus);
+  [[nodiscard]] PortBus::Claim claim_ports(PortBus& bus) {
+    return IndexedRegisters::claim_ports(bus, kIndexPort);
+  }
 
   // The write state the program expects between drawing operations: write
   // mode 0, read mode 0, set/reset 0, enable 0, bit mask 0xFF.
   void reset();
-
-  void write_index(uint8_t value) { index_ = value; }
-  uint8_t index() const { return index_; }
-  // Writes to indexes above 8 are ignored; reading them gives 0xFF.
-  void write_data(uint8_t value);
-  uint8_t read_data() const;
-  uint8_t reg(uint8_t index) const { return index < kRegisterCount ? registers_[index] : 0xFF; }
 
   uint8_t set_reset() const { return registers_[kSetReset] & 0x0F; }
   uint8_t enable_set_reset() const { return registers_[kEnableSetReset] & 0x0F; }
@@ -50,10 +42,6 @@ class GraphicsController {
   uint8_t read_mode() const { return (registers_[kMode] >> 3) & 0x01; }
   uint8_t colour_dont_care() const { return registers_[kColourDontCare] & 0x0F; }
   uint8_t bit_mask() const { return registers_[kBitMask]; }
-
- private:
-  uint8_t index_ = 0;
-  std::array<uint8_t, kRegisterCount> registers_{};
 };
 
 }  // namespace machine
