@@ -38,41 +38,30 @@ machine::Machine& current() {
   return *g_machine;
 }
 
-uint8_t in(uint16_t port) {
+namespace {
+// The machine for a port or video memory access, after giving it the chance
+// to let its host take a turn.
+machine::Machine& touched() {
   machine::Machine& m = current();
   m.touch();
-  return m.bus().in(port);
+  return m;
 }
+}  // namespace
 
-void out(uint16_t port, uint8_t value) {
-  machine::Machine& m = current();
-  m.touch();
-  m.bus().out(port, value);
-}
+uint8_t in(uint16_t port) { return touched().bus().in(port); }
 
-void outw(uint16_t port, uint16_t value) {
-  machine::Machine& m = current();
-  m.touch();
-  m.bus().outw(port, value);
-}
+void out(uint16_t port, uint8_t value) { touched().bus().out(port, value); }
 
-uint8_t vram_read(uint16_t offset) {
-  machine::Machine& m = current();
-  m.touch();
-  return m.vga().read(offset);
-}
+void outw(uint16_t port, uint16_t value) { touched().bus().outw(port, value); }
 
-void vram_write(uint16_t offset, uint8_t value) {
-  machine::Machine& m = current();
-  m.touch();
-  m.vga().write(offset, value);
-}
+uint8_t vram_read(uint16_t offset) { return touched().vga().read(offset); }
+
+void vram_write(uint16_t offset, uint8_t value) { touched().vga().write(offset, value); }
 
 void vram_write32(uint16_t offset, uint32_t value) {
-  machine::Machine& m = current();
-  m.touch();
+  machine::Vga& vga = touched().vga();
   for (uint16_t k = 0; k < 4; ++k) {
-    m.vga().write(static_cast<uint16_t>(offset + k), static_cast<uint8_t>(value >> (8 * k)));
+    vga.write(static_cast<uint16_t>(offset + k), static_cast<uint8_t>(value >> (8 * k)));
   }
 }
 
