@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "host/utf8.h"
+#include "machine/utf8.h"
 #include "machine/cp437.h"
 #include "machine/vga/font.h"
 #include "machine/vga/vga.h"
@@ -92,7 +92,7 @@ std::vector<std::string> screen_text(const machine::Vga& vga) {
       if (c < 0) {
         line += '?';
       } else {
-        append_utf8(line, shown_code_point(static_cast<uint8_t>(c)));
+        machine::append_utf8(line, shown_code_point(static_cast<uint8_t>(c)));
       }
       if (c != ' ') kept = line.size();
     }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "machine/utf8.h"
+
 namespace machine {
 
 namespace {
@@ -36,60 +38,6 @@ constexpr std::array<Alias, 3> kAliases = {{
     {0x2126, 0xEA},  // ohm sign: capital omega
 }};
 
-void append_utf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | cp >> 6);
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    // Every code point of the table lies below 0x10000.
-    out += static_cast<char>(0xE0 | cp >> 12);
-    out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
-// Decodes one UTF-8 sequence at text[i]; advances i past it. Returns nothing
-// for an invalid sequence (i then moves past its first byte only).
-std::optional<char32_t> next_code_point(std::string_view text, size_t& i) {
-  const auto byte = [&](size_t k) { return static_cast<uint8_t>(text[k]); };
-  const uint8_t lead = byte(i);
-  int extra;
-  char32_t cp;
-  char32_t min;
-  if (lead < 0x80) {
-    ++i;
-    return lead;
-  } else if ((lead & 0xE0) == 0xC0) {
-    extra = 1, cp = lead & 0x1F, min = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    extra = 2, cp = lead & 0x0F, min = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    extra = 3, cp = lead & 0x07, min = 0x10000;
-  } else {
-    ++i;
-    return std::nullopt;
-  }
-  if (i + static_cast<size_t>(extra) >= text.size()) {  // sequence cut short
-    ++i;
-    return std::nullopt;
-  }
-  for (int k = 1; k <= extra; ++k) {
-    const uint8_t b = byte(i + k);
-    if ((b & 0xC0) != 0x80) {
-      ++i;
-      return std::nullopt;
-    }
-    cp = cp << 6 | (b & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-    ++i;
-    return std::nullopt;
-  }
-  i += extra + 1;
-  return cp;
-}
 }  // namespace
 
 char32_t cp437_to_unicode(uint8_t byte) {

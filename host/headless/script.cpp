@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstdio>
 
-#include "host/utf8.h"
+#include "machine/utf8.h"
 #include "machine/cp437.h"
 #include "machine/key_codes.h"
 
@@ -121,7 +121,7 @@ Script parse_script(std::string_view text) {
       } else {
         rest.remove_prefix(1);
         step.kind = StepKind::kKey;
-        auto code_points = decode_utf8(rest);
+        auto code_points = machine::decode_utf8(rest);
         if (!code_points) p.fail("text is not valid UTF-8");
         for (char32_t cp : code_points.value_or(std::vector<char32_t>{})) {
           auto byte = machine::unicode_to_cp437(cp);

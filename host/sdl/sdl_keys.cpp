@@ -1,6 +1,6 @@
 #include "host/sdl/sdl_keys.h"
 
-#include "host/utf8.h"
+#include "machine/utf8.h"
 #include "machine/cp437.h"
 #include "machine/key_codes.h"
 
@@ -113,7 +113,7 @@ std::optional<int> key_code_for(SDL_Keycode sym, Uint16 mod) {
 
 std::vector<int> text_key_codes(const char* utf8) {
   std::vector<int> codes;
-  auto code_points = decode_utf8(utf8);
+  auto code_points = machine::decode_utf8(utf8);
   if (!code_points) return codes;
   for (char32_t cp : *code_points) {
     if (auto byte = machine::unicode_to_cp437(cp)) codes.push_back(*byte);
