@@ -3,6 +3,9 @@
 #include <zlib.h>
 
 #include <stdexcept>
+#include <string_view>
+
+#include "machine/utf8.h"
 
 namespace fontgen {
 
@@ -28,29 +31,6 @@ uint32_t read_u32(std::span<const uint8_t> data, size_t at) {
          uint32_t{data[at + 3]} << 24;
 }
 
-// Decodes one UTF-8 character at data[pos]; advances pos. Returns nothing
-// for a malformed sequence (pos then moves past the bad byte).
-std::optional<char32_t> decode_utf8(std::span<const uint8_t> data, size_t& pos) {
-  const uint8_t lead = data[pos++];
-  int extra = 0;
-  char32_t cp = 0;
-  if (lead < 0x80) return lead;
-  if ((lead & 0xE0) == 0xC0) {
-    extra = 1, cp = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    extra = 2, cp = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    extra = 3, cp = lead & 0x07;
-  } else {
-    return std::nullopt;
-  }
-  for (int i = 0; i < extra; ++i) {
-    if (pos >= data.size() || (data[pos] & 0xC0) != 0x80) return std::nullopt;
-    cp = cp << 6 | (data[pos++] & 0x3F);
-  }
-  return cp;
-}
-
 // A code point keeps the first glyph that claims it.
 void add_mapping(PsfFont& font, char32_t cp, uint32_t glyph) {
   font.by_code_point.emplace(cp, glyph);
@@ -71,6 +51,7 @@ PsfFont parse_psf1(std::span<const uint8_t> data) {
   font.glyph_bytes.assign(data.begin() + 4, data.begin() + glyph_end);
   if (!(mode & (kPsf1ModeHasTab | kPsf1ModeHasSeq))) return font;
 
+  const std::string_view table(reinterpret_cast<const char*>(data.data()), data.size());
   size_t pos = glyph_end;
   for (uint32_t glyph = 0; glyph < count && pos + 1 < data.size(); ++glyph) {
     bool in_sequence = false;
@@ -105,6 +86,7 @@ PsfFont parse_psf2(std::span<const uint8_t> data) {
   font.glyph_bytes.assign(data.begin() + header_size, data.begin() + glyph_end);
   if (!(flags & kPsf2HasUnicodeTable)) return font;
 
+  const std::string_view table(reinterpret_cast<const char*>(data.data()), data.size());
   size_t pos = glyph_end;
   for (uint32_t glyph = 0; glyph < count && pos < data.size(); ++glyph) {
     bool in_sequence = false;
@@ -118,7 +100,7 @@ PsfFont parse_psf2(std::span<const uint8_t> data) {
         in_sequence = true;
         continue;
       }
-      const auto cp = decode_utf8(data, pos);
+      const auto cp = machine::next_code_point(table, pos);
       if (cp && !in_sequence) add_mapping(font, *cp, glyph);
     }
   }
