@@ -2,7 +2,7 @@
 # `make test` builds and runs every test (plain and sanitized builds).
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup bench fuzz screenshots clean
+.PHONY: run test build setup bench fuzz screenshots clean install package
 
 setup:
 	@sh tools/setup.sh
@@ -22,20 +22,36 @@ test: setup
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
 
+# Installs the editor under PREFIX (DESTDIR is honoured), for example
+# `make install PREFIX=$$HOME/.local`; builds only what is installed.
+PREFIX ?= /usr/local
+install: setup
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build -j $(JOBS) --target zirpen_installed_files
+	cmake --install build --prefix "$(PREFIX)"
+
+# The Debian package build-package/zirpen_*.deb, from a Release build of
+# only what it holds.
+package: setup
+	cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	cmake --build build-package -j $(JOBS) --target zirpen_installed_files
+	cd build-package && cpack -G DEB
+
 bench: build
 	./build/zirpen_bench
 
 clean:
-	rm -rf build build-asan build-fuzz
+	rm -rf build build-asan build-fuzz build-package
 
 FUZZ_SECONDS ?= 600
 fuzz: setup
 	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DZIRPEN_FUZZ=ON -DBUILD_TESTING=OFF
-	cmake --build build-fuzz -j $(JOBS) --target xload_fuzz xload_seeds voc_fuzz
-	rm -rf build-fuzz/corpus && mkdir -p build-fuzz/corpus/xload build-fuzz/corpus/xload-seeds build-fuzz/corpus/voc
+	cmake --build build-fuzz -j $(JOBS) --target xload_fuzz xload_seeds voc_fuzz voc_seeds
+	rm -rf build-fuzz/corpus && mkdir -p build-fuzz/corpus/xload build-fuzz/corpus/xload-seeds build-fuzz/corpus/voc build-fuzz/corpus/voc-seeds
 	./build-fuzz/xload_seeds build-fuzz/corpus/xload-seeds
 	./build-fuzz/xload_fuzz -max_total_time=$(FUZZ_SECONDS) build-fuzz/corpus/xload build-fuzz/corpus/xload-seeds
-	./build-fuzz/voc_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=70000 build-fuzz/corpus/voc
+	./build-fuzz/voc_seeds build-fuzz/corpus/voc-seeds
+	./build-fuzz/voc_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=70000 build-fuzz/corpus/voc build-fuzz/corpus/voc-seeds
 
 screenshots: build
 	sh tools/screenshots.sh build

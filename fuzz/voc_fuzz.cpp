@@ -1,7 +1,10 @@
 // Fuzzes the sound-file loader: any bytes, loaded as a new recording or into
-// the recording at any selection start, into a small fixed edit buffer. The
-// address sanitizer catches every read or write outside the buffer; the
-// checks below catch broken shared state.
+// the recording at any selection start, into a small fixed edit buffer, as a
+// voice file, through libsndfile (WAV, FLAC, Ogg, MP3, ...) or as raw bytes.
+// The address sanitizer catches every read or write outside the buffer; the
+// checks below catch broken shared state. voc_seeds writes small files of
+// the formats libsndfile decodes, which the fuzzer could not find alone (the
+// library is not instrumented).
 //
 // Input: byte 0 picks the mode (bit 0: load into the recording), bytes 1-2
 // give Auss0 (little-endian, may lie behind the buffer), the rest is the file.
@@ -11,6 +14,7 @@
 #include <cstdlib>
 
 #include "store/buffers.h"
+#include "store/sound_file_format.h"
 #include "store/voc_load.h"
 
 namespace {
@@ -47,14 +51,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   pruefe(ergebnis <= 1);
   pruefe(VOClast <= VOClength);
   pruefe(Zoom[1][0] == VOClast);
-  pruefe(PlaySpeed >= 3906);
+  // Voice files give 3906..1000000, decoded files are brought into the
+  // timer's range.
+  pruefe(PlaySpeed >= kKlangRateMin && PlaySpeed <= kKlangRateMax);
   if (mode == 1) {
     pruefe(VOClast >= last_vorher);
     pruefe(Auss0 == auss0_vorher);
     // Nothing before the selection start is touched.
     for (uint32_t i = 0; i < auss0_vorher && i < VOClength; ++i) pruefe(VOCp[i] == kLeerWert);
   } else {
-    pruefe(VOClast <= size - 3);
+    // A raw or voice file counts its bytes, a decoded one its samples (a
+    // compressed file can hold more samples than bytes): both at most
+    // VOClength - 1.
+    pruefe(VOClast < VOClength);
+    // Only a voice file's format error leaves the selection as it was.
+    if (ergebnis == 0) pruefe(Auss0 == 0 && Auss1 == 1);
   }
   PlaySpeed = defPlaySpeed;
   return 0;

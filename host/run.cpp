@@ -15,24 +15,34 @@ namespace {
 
 constexpr int kExitNoHost = 123;
 
-std::unique_ptr<machine::Host> make_host() {
-  const char* name = std::getenv("ZIRPEN_HOST");
-  const std::string_view choice = name ? name : "";
-  if (choice == "headless") return make_headless_host();
-  if (choice.empty() || choice == "sdl") return sdl::SdlHost::open();
-  std::fprintf(stderr, "zirpen: unknown ZIRPEN_HOST '%s' (headless or sdl)\n", name);
-  return nullptr;
+// The program on the calling thread, the way a scripted run needs it.
+[[noreturn]] void run_here(machine::Host& host, void (*program)()) {
+  machine::Machine machine(host, machine::MachineConfig::from_environment());
+  pc::install(&machine);
+  program();
+  pc::exit(0);
 }
 
 }  // namespace
 
 int run_program(void (*program)()) {
-  std::unique_ptr<machine::Host> host = make_host();
-  if (!host) return kExitNoHost;
-  machine::Machine machine(*host, machine::MachineConfig::from_environment());
-  pc::install(&machine);
-  program();
-  pc::exit(0);
+  const char* name = std::getenv("ZIRPEN_HOST");
+  const std::string_view choice = name ? name : "";
+  if (choice == "headless") {
+    std::unique_ptr<machine::Host> host = make_headless_host();
+    if (!host) return kExitNoHost;
+    run_here(*host, program);
+  }
+  if (choice.empty() || choice == "sdl") {
+    std::unique_ptr<sdl::SdlHost> host = sdl::SdlHost::open();
+    if (!host) return kExitNoHost;
+    // The window stays on this thread; the program gets one of its own.
+    machine::Machine machine(*host, machine::MachineConfig::from_environment());
+    pc::install(&machine);
+    host->run(machine, program);
+  }
+  std::fprintf(stderr, "zirpen: unknown ZIRPEN_HOST '%s' (headless or sdl)\n", name);
+  return kExitNoHost;
 }
 
 }  // namespace host

@@ -10,6 +10,10 @@ namespace machine {
 
 class Machine;
 
+// What the program's actions cost in machine time, the same in every host.
+inline constexpr uint64_t kPortAccessNs = 1'000;  // one in or out, as on the original bus
+inline constexpr uint64_t kInputPollNs = 10'000;  // a mouse, key or keyboard-flag poll
+
 // Which kind of input the program just asked for.
 enum class InputPoll { kMouse, kKeyTest, kKeyRead, kKeyboardFlags, kTimer };
 
@@ -17,8 +21,19 @@ class Host {
  public:
   virtual ~Host() = default;
 
-  // Monotonic time in nanoseconds: real in a window, virtual when headless.
+  // Machine time in nanoseconds since power-on. It moves only by what the
+  // machine charges through advance() and by what the host adds itself
+  // (script waits headless; idle time and stalls in a window).
   virtual uint64_t now_ns() = 0;
+
+  // The program spent machine time: the machine charges kPortAccessNs for
+  // every port access and kInputPollNs for every input poll, before the
+  // access or poll is answered. Headless this is the whole clock; a window
+  // host also holds it back to the wall clock here.
+  virtual void advance(Machine& m, uint64_t ns) {
+    (void)m;
+    (void)ns;
+  }
 
   // The program asks the machine for input. The host delivers what is
   // pending (keys, mouse state, keyboard flags) into the machine and may

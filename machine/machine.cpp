@@ -4,7 +4,10 @@
 #include "machine/interrupt_mask.h"
 #include "machine/keyboard.h"
 #include "machine/mouse_driver.h"
+#include "machine/audio/machine_audio.h"
 #include "machine/pc.h"
+#include "machine/port_converters.h"
+#include "machine/port_log.h"
 #include "machine/sound_blaster/sound_blaster.h"
 #include "machine/timer.h"
 #include "machine/vga/vga.h"
@@ -20,14 +23,20 @@ struct Machine::Devices {
   Keyboard keyboard;
   BiosData bios_data;
   MouseDriver mouse;
+  MachineAudio audio;  // before the devices that feed it
   std::unique_ptr<SoundBlaster> sound_blaster;
   PortBus::Claim timer_channel0;
   PortBus::Claim timer_command;
   PortBus::Claim interrupt_mask_port;
+  std::unique_ptr<PortConverters> converters;  // after every other device has its ports
+  std::unique_ptr<PortLog> port_log;  // ZIRPEN_PORT_LOG; last, so it leaves the bus first
 
   Devices(Machine& m, Host& host, PortBus& bus, const MachineConfig& config)
-      : vga(bus), timer([&host] { return host.now_ns(); }), mouse(config.has_mouse) {
-    if (config.sb_base) sound_blaster = std::make_unique<SoundBlaster>(bus, *config.sb_base);
+      : vga(bus),
+        timer([&host] { return host.now_ns(); }),
+        mouse(config.has_mouse),
+        audio([&host] { return host.now_ns(); }) {
+    if (config.sb_base) sound_blaster = std::make_unique<SoundBlaster>(bus, *config.sb_base, audio);
 
     // A timer read lets the host advance its clock first (headless) and
     // deliver input; writes only program the counter.
@@ -43,6 +52,8 @@ struct Machine::Devices {
     interrupt_mask_port = bus.claim(
         InterruptMask::kPort, 1, [this](uint16_t) { return interrupt_mask.value(); },
         [this](uint16_t, uint8_t value) { interrupt_mask.set(value); });
+    converters = std::make_unique<PortConverters>(bus, audio, config);
+    port_log = PortLog::open(config, bus, host);
   }
 };
 
@@ -65,7 +76,25 @@ Keyboard& Machine::keyboard() { return devices_->keyboard; }
 BiosData& Machine::bios_data() { return devices_->bios_data; }
 MouseDriver& Machine::mouse() { return devices_->mouse; }
 SoundBlaster* Machine::sound_blaster() { return devices_->sound_blaster.get(); }
+PortConverters& Machine::converters() { return *devices_->converters; }
+MachineAudio& Machine::audio() { return devices_->audio; }
 const MachineConfig& Machine::config() const { return config_; }
+
+void Machine::port_access() {
+  host_.advance(*this, kPortAccessNs);
+  devices_->audio.tick();
+  touch();
+}
+
+void Machine::input_poll(InputPoll kind) {
+  host_.advance(*this, kInputPollNs);
+  devices_->audio.tick();
+  host_.input_poll(*this, kind);
+}
+
+void Machine::attach_audio(AudioOutput* out, AudioInput* in) { devices_->audio.attach(out, in); }
+void Machine::skip_audio_to(uint64_t now_ns) { devices_->audio.skip_to(now_ns); }
+void Machine::flush_audio() { devices_->audio.flush(); }
 
 void Machine::touch() {
   if (++touches_ >= kTouchesPerTurn) {

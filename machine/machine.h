@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "machine/host.h"
@@ -20,13 +21,21 @@ class Keyboard;
 class BiosData;
 class MouseDriver;
 class SoundBlaster;
+class MachineAudio;
+class PortConverters;
+class AudioOutput;
+class AudioInput;
 
 struct MachineConfig {
   bool has_mouse = true;                  // ZIRPEN_MOUSE=none clears it
   bool has_vga = true;                    // ZIRPEN_VGA=none clears it
   std::optional<uint16_t> sb_base = 0x220;  // ZIRPEN_SB: 0x210..0x260, or none
+  std::optional<uint16_t> da_port = 0x300;  // ZIRPEN_DA_PORT: D/A converter's port, or none
+  std::optional<uint16_t> ad_port = 0x300;  // ZIRPEN_AD_PORT: A/D converter's port, or none
+  std::string port_log_path;                // ZIRPEN_PORT_LOG: port log file, empty: none
 
-  // Reads ZIRPEN_MOUSE, ZIRPEN_VGA and ZIRPEN_SB from the environment.
+  // Reads ZIRPEN_MOUSE, ZIRPEN_VGA, ZIRPEN_SB, ZIRPEN_DA_PORT, ZIRPEN_AD_PORT
+  // and ZIRPEN_PORT_LOG from the environment.
   static MachineConfig from_environment();
 };
 
@@ -46,12 +55,29 @@ class Machine {
   BiosData& bios_data();
   MouseDriver& mouse();
   SoundBlaster* sound_blaster();  // null without a card
+  PortConverters& converters();
+  MachineAudio& audio();
   const MachineConfig& config() const;
 
   // The program touched the machine (a port or video memory): gives the
   // host its turn every kTouchesPerTurn touches, so it stays cheap.
   static constexpr uint32_t kTouchesPerTurn = 64;
   void touch();
+  // The program accesses a port: charges its machine time, then touches.
+  void port_access();
+  // The program asks for input: charges the poll's machine time, then lets
+  // the host deliver what is pending.
+  void input_poll(InputPoll kind);
+
+  // Sound. A host hands over where the output goes and where the input
+  // comes from (either may be null); the machine renders the output as
+  // machine time passes, from the machine time of this call on.
+  void attach_audio(AudioOutput* out, AudioInput* in);
+  // The host moved machine time on to now_ns while the program was idle
+  // (a window catching up with the wall clock): that span is not rendered.
+  void skip_audio_to(uint64_t now_ns);
+  // Renders the output up to now, so that it is complete when a host ends.
+  void flush_audio();
 
  private:
   struct Devices;

@@ -39,20 +39,28 @@ machine::Machine& current() {
 }
 
 namespace {
-// The machine for a port or video memory access, after giving it the chance
-// to let its host take a turn.
+// The machine for a video memory access, after giving it the chance to let
+// its host take a turn.
 machine::Machine& touched() {
   machine::Machine& m = current();
   m.touch();
   return m;
 }
+
+// The machine for a port access, with the access's machine time charged.
+machine::Machine& port_accessed() {
+  machine::Machine& m = current();
+  m.port_access();
+  return m;
+}
 }  // namespace
 
-uint8_t in(uint16_t port) { return touched().bus().in(port); }
+uint8_t in(uint16_t port) { return port_accessed().bus().in(port); }
 
-void out(uint16_t port, uint8_t value) { touched().bus().out(port, value); }
+void out(uint16_t port, uint8_t value) { port_accessed().bus().out(port, value); }
 
-void outw(uint16_t port, uint16_t value) { touched().bus().outw(port, value); }
+// One 16-bit access on the bus: it costs what a byte access costs.
+void outw(uint16_t port, uint16_t value) { port_accessed().bus().outw(port, value); }
 
 uint8_t vram_read(uint16_t offset) { return touched().vga().read(offset); }
 
@@ -107,7 +115,7 @@ int console_printf(const char* format, ...) {
 
 MouseRegs mouse_call(MouseRegs regs) {
   machine::Machine& m = current();
-  if (regs.ax == kMousePositionAndButtons) m.host().input_poll(m, machine::InputPoll::kMouse);
+  if (regs.ax == kMousePositionAndButtons) m.input_poll(machine::InputPoll::kMouse);
   const machine::MouseDriver::Registers result =
       m.mouse().call({regs.ax, regs.bx, regs.cx, regs.dx});
   return MouseRegs{result.ax, result.bx, result.cx, result.dx};
@@ -115,20 +123,20 @@ MouseRegs mouse_call(MouseRegs regs) {
 
 bool key_waiting() {
   machine::Machine& m = current();
-  m.host().input_poll(m, machine::InputPoll::kKeyTest);
+  m.input_poll(machine::InputPoll::kKeyTest);
   return !m.keyboard().empty();
 }
 
 int key_read() {
   machine::Machine& m = current();
-  m.host().input_poll(m, machine::InputPoll::kKeyRead);
+  m.input_poll(machine::InputPoll::kKeyRead);
   while (m.keyboard().empty()) m.host().wait_for_key(m);
   return m.keyboard().pop();
 }
 
 uint8_t bios_data(uint16_t offset) {
   machine::Machine& m = current();
-  m.host().input_poll(m, machine::InputPoll::kKeyboardFlags);
+  m.input_poll(machine::InputPoll::kKeyboardFlags);
   return m.bios_data().read(offset);
 }
 

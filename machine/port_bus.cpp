@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "machine/port_log.h"
+
 namespace machine {
 
 PortBus::PortBus() : handlers_(0x10000) {}
@@ -15,10 +17,13 @@ PortBus::Claim PortBus::claim(uint16_t first, uint16_t count, ReadFn read, Write
 
 uint8_t PortBus::in(uint16_t port) {
   const Handler& h = handlers_[port];
-  return h.read ? h.read(port) : 0xFF;
+  const uint8_t value = h.read ? h.read(port) : 0xFF;
+  if (log_) log_->read(port, value);
+  return value;
 }
 
 void PortBus::out(uint16_t port, uint8_t value) {
+  if (log_) log_->write(port, value);
   const Handler& h = handlers_[port];
   if (h.write) h.write(port, value);
 }

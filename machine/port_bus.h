@@ -8,6 +8,8 @@
 
 namespace machine {
 
+class PortLog;
+
 class PortBus {
  public:
   using ReadFn = std::function<uint8_t(uint16_t port)>;
@@ -38,10 +40,20 @@ class PortBus {
   // a null write function ignores writes.
   [[nodiscard]] Claim claim(uint16_t first, uint16_t count, ReadFn read, WriteFn write);
 
+  // Whether a device has claimed port.
+  bool claimed(uint16_t port) const {
+    const Handler& h = handlers_[port];
+    return h.read || h.write;
+  }
+
   uint8_t in(uint16_t port);
   void out(uint16_t port, uint8_t value);
   // A 16-bit output: the low byte goes to port, the high byte to port + 1.
   void outw(uint16_t port, uint16_t value);
+
+  // Every access from now on is also reported to log (null: none). The log
+  // attaches and detaches itself.
+  void attach_log(PortLog* log) { log_ = log; }
 
  private:
   struct Handler {
@@ -50,6 +62,7 @@ class PortBus {
   };
   void release(uint16_t first, uint16_t count);
   std::vector<Handler> handlers_;
+  PortLog* log_ = nullptr;
 };
 
 }  // namespace machine

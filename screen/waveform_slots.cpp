@@ -1,7 +1,9 @@
 // The twelve stored selections of the bar at the bottom of the screen: the
-// right button stores the selection in a slot, the left button recalls it.
+// right button stores the selection in a slot, the left button recalls it,
+// both buttons or the middle one play it.
 #include "screen/mouse.h"
 #include "screen/waveform.h"
+#include "shell/commands.h"
 #include "store/buffers.h"
 
 namespace {
@@ -23,9 +25,12 @@ void SetAuss(uint8_t slot, uint16_t button) {
         Auss1 = Auss[slot][1];
         redraw_shown_window();
         break;
+      case 3:
+      case 4:
+        // Both buttons or the middle one play the slot's stretch.
+        run(commands.Abspielen, VOCp + Auss[slot][0], VOCp + Auss[slot][1]);
+        break;
       default:
-        // Both buttons or the middle one would play the slot's stretch;
-        // there is no playback yet, so these presses do nothing.
         break;
     }
   }

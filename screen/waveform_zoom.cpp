@@ -6,9 +6,11 @@
 
 namespace {
 
-// A start that went below 0 or an end that overflowed wraps to a value
-// far beyond any buffer.
-constexpr uint32_t kWrapped = 100000000;
+// Buffers stop below 2^31 samples (start-up refuses larger sizes) and a
+// widened end lies at most 321 samples behind one, so a position from
+// 0xC0000000 on (-2^30 and below as a signed number) is no place in any
+// buffer: it is a negative one that wrapped around.
+constexpr uint32_t kNegative = 0xC0000000u;
 constexpr uint8_t kTopLevel = kZoomLevels - 1;
 
 void redraw_shown_window() { VOCdisp(Zoom[0][ZoomNr], Zoom[1][ZoomNr]); }
@@ -20,11 +22,13 @@ void ZoomIn() {
   const uint32_t len = Auss1 - Auss0;
   if (len <= 639) {
     const uint32_t h = (642 - len) / 2;
-    Auss0 -= h;
+    // Compared before subtracting: a start that would fall below 0 is 0.
+    Auss0 = Auss0 >= h ? Auss0 - h : 0;
     Auss1 += h;
   }
-  if (Auss0 > kWrapped) Auss0 = 0;
-  if (Auss1 > kWrapped) Auss1 = 640;
+  // A selection that was negative already shows the buffer's start.
+  if (Auss0 >= kNegative) Auss0 = 0;
+  if (Auss1 >= kNegative) Auss1 = 640;
   ++ZoomNr;
   Zoom[0][ZoomNr] = Auss0;
   Zoom[1][ZoomNr] = Auss1;

@@ -5,16 +5,25 @@
 #include "screen/mouse.h"
 #include "screen/panel.h"
 #include "screen/waveform.h"
+#include "shell/change_recording.h"
 #include "shell/startup.h"
+#include "shell/undo_commands.h"
 #include "sound/mixer.h"
+#include "sound/sound_dialogs.h"
+#include "sound/transfer_commands.h"
 #include "store/files.h"
 
 
 
 void bind_commands() {
   CommandTable t;
-  // Playback, recording, the oscilloscope and the sound dialogs are not part
-  // of this editor yet: their keys and panel fields stay without a command.
+  t.Abspielen = Abspielen;
+  t.Digital = Digital;
+  t.Oszi = Oszi;
+  // The panel passes its button state to the device dialog; it has no use
+  // for it.
+  t.SoundConfig = [](uint16_t) { SoundConfig(); };
+  t.FilterMenue = FilterMenue;
   t.SetMixPort = SetMixPort;
 
   t.Laden = Laden;
@@ -56,5 +65,9 @@ void bind_commands() {
   t.QuitPrg = QuitPrg;
   t.mouse_now = mouse_now;
   t.mouse_ = mouse_;
+  t.Rueckgaengig = Rueckgaengig;
+  t.Wiederholen = Wiederholen;
+  // The changing commands keep what they alter in the undo history.
+  record_changes(t);
   commands = t;
 }

@@ -57,6 +57,9 @@ struct CommandTable {
 
   // Shell.
   void (*QuitPrg)() = nullptr;
+  // Undo and redo of the changes to the recording (Ctrl-Z, Ctrl-Y).
+  void (*Rueckgaengig)() = nullptr;
+  void (*Wiederholen)() = nullptr;
 
   // Mouse reading, so the maps' waits for the release can be driven in tests.
   uint16_t (*mouse_now)(uint16_t* x, uint16_t* y, uint16_t* buttons) = nullptr;

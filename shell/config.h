@@ -31,3 +31,9 @@ bool read_word(FILE* stream, char* buffer, size_t size);
 // report, and the edit buffer cleared to silence. Ends the program with a
 // message and an exit code on every error.
 void Init();
+
+// Bounds both buffer sizes to at most the given bytes, after the checks and
+// before the allocation; 0, the editor's setting, leaves them as read. The
+// configuration fuzzer sets a bound so that its memory limit does not end
+// runs that ask for large buffers.
+void set_buffer_size_cap(uint32_t bytes);

@@ -5,6 +5,7 @@
 #include "shell/config_steps.h"
 #include "shell/settings.h"
 #include "store/buffers.h"
+#include "store/undo_history.h"
 
 namespace {
 
@@ -90,6 +91,13 @@ void read_oszi(FILE* stream) {
   }
 }
 
+// The undo budget in MiB: 0 (or less) switches undo off; a value that
+// cannot be read keeps the default, as with the other optional numbers.
+void read_undo_size(FILE* stream) {
+  int64_t mib;
+  if (search(stream, "UndoSize") && read_decimal(stream, &mib)) set_undo_size_mib(mib);
+}
+
 }  // namespace
 
 void read_settings(FILE* stream) {
@@ -120,6 +128,7 @@ void read_settings(FILE* stream) {
   if (!search(stream, "FileMask")) config_missing("FileMask", kExitMissingKey);
   read_word(stream, DIRMaske, sizeof DIRMaske);
   read_oszi(stream);
+  read_undo_size(stream);
 }
 
 bool sample_rate_usable(int64_t rate) { return rate >= kMinSampleRate && rate <= kMaxSampleRate; }

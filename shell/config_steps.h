@@ -34,7 +34,7 @@ inline constexpr int64_t kMaxSampleRate = 1180000;
 [[noreturn]] void config_invalid(const char* key, int code);
 
 // Keys 1 to 23: switches, sample rate, sizes, palette, mixer, file mask and
-// the oscilloscope size.
+// the oscilloscope size; then the undo budget (UndoSize).
 void read_settings(FILE* stream);
 // Refuses sizes and a sample rate the editor cannot work with, before any
 // buffer is allocated.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -16,6 +17,9 @@ constexpr const char* kConfigFileName = "zirpen.ini";
 
 // The configuration file is open only while Init runs.
 FILE* config_file = nullptr;
+
+// Bound on both buffer sizes; 0 leaves them as read (see config.h).
+uint32_t buffer_size_cap = 0;
 
 void close_config() {
   if (config_file) std::fclose(config_file);
@@ -55,6 +59,8 @@ void report_mixer() {
 }
 
 }  // namespace
+
+void set_buffer_size_cap(uint32_t bytes) { buffer_size_cap = bytes; }
 
 void config_abort(const char* message, int code) {
   print_line(message);
@@ -98,6 +104,10 @@ void Init() {
   // Sizes are checked before anything is allocated; a failed allocation
   // stops before any buffer is used.
   check_settings();
+  if (buffer_size_cap != 0) {
+    VOClength = std::min(VOClength, buffer_size_cap);
+    BUFlength = std::min(BUFlength, buffer_size_cap);
+  }
   init_selection_state();
   if (!allocate_buffers(VOClength, BUFlength)) {
     config_abort("Nicht genug Speicher f\x81r Edit- und Clip-Buffer, Programmabbruch !",

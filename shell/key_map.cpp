@@ -29,6 +29,8 @@ constexpr KeyBinding kKeys[] = {
     {0x09, [] { run(commands.Digital, SEL); }},
     {0x0D, [] { run(commands.Abspielen, VOCp + Auss0, VOCp + Auss1); }},
     {0x18, [] { show_level0(VOClength); }},
+    {0x19, [] { run(commands.Wiederholen); }},
+    {0x1A, [] { run(commands.Rueckgaengig); }},
     {0x20, [] { run(commands.Abspielen, VOCp, VOCp + VOClast); }},
     {0x21, [] { run(commands.Echo, ALL, 0, 0); }},
     {0x22, [] { run(commands.Hall, ALL); }},

@@ -15,6 +15,7 @@
 #include "shell/settings.h"
 #include "sound/sound_blaster.h"
 #include "store/buffers.h"
+#include "store/files.h"
 
 namespace {
 
@@ -61,6 +62,8 @@ void build_first_screen() {
 
 }  // namespace
 
+const char* StartDatei = nullptr;
+
 void QuitPrg() {
   GraphMode(2);
   pc::console_write("ZIRPEN V1.81 ordnungsgem\x84\xE1 verlassen.\n");
@@ -90,5 +93,6 @@ void zirpen_main() {
   bind_commands();
   Init();
   build_first_screen();
+  if (StartDatei) StartDateiLaden(StartDatei);
   event_loop();
 }

@@ -1,6 +1,10 @@
 // The editor's entry: start-up, the event loop and the orderly exit.
 #pragma once
 
+// The sound file named on the command line, or nullptr: loaded as a new
+// recording right after the first screen is drawn.
+extern const char* StartDatei;
+
 // Runs the editor; never returns (ends through QuitPrg or a start-up error).
 [[noreturn]] void zirpen_main();
 

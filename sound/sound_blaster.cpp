@@ -107,9 +107,13 @@ void SB_out(uint8_t sample) {
   SB_write(sample);
 }
 
-uint8_t SB_in() {
-  SB_write(0x20);
+uint8_t SB_read_data() {
   for (int i = 0; i < kStatusPolls && !(pc::in(port(SB_DATA_AVAI_Port)) & 0x80); ++i) {
   }
   return pc::in(port(SB_READ_DATA_Port));
+}
+
+uint8_t SB_in() {
+  SB_write(0x20);
+  return SB_read_data();
 }

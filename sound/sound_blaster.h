@@ -37,7 +37,10 @@ void speaker(uint8_t on);
 
 // One DSP write: waits for the write status to clear bit 7, then writes.
 void SB_write(uint8_t value);
-// Direct output of one sample, and direct input of one sample.
+// Waits until the read status shows a waiting byte, then reads it.
+uint8_t SB_read_data();
+// Direct output of one sample (command 0x10, then the sample), and direct
+// input of one sample (command 0x20, then the byte the DSP offers).
 void SB_out(uint8_t sample);
 uint8_t SB_in();
 

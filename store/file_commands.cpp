@@ -24,7 +24,9 @@ void auf_weiter_warten() {
   }
 }
 
-void bildschirm_meldung(VocMeldung meldung) {
+}  // namespace
+
+void VOCmeldung_zeigen(VocMeldung meldung) {
   switch (meldung) {
     case VocMeldung::gekuerzt:
       teletype("Datei gekuerzt !", 61, status_row(), 3);
@@ -43,6 +45,8 @@ void bildschirm_meldung(VocMeldung meldung) {
   }
 }
 
+namespace {
+
 void neu_zeichnen() {
   PARAdisp();
   VOCdisp(Zoom[0][ZoomNr], Zoom[1][ZoomNr]);
@@ -51,7 +55,7 @@ void neu_zeichnen() {
 
 }  // namespace
 
-uint8_t VOCload(const char* name, uint8_t mode) { return VOCladen(name, mode, bildschirm_meldung); }
+uint8_t VOCload(const char* name, uint8_t mode) { return VOCladen(name, mode, VOCmeldung_zeigen); }
 
 void Laden(uint8_t mode) {
   char name[kNameBufferSize] = {};

@@ -2,12 +2,14 @@
 // list of names with its bar, all driven by the keyboard.
 #include "store/file_list.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "machine/pc.h"
 #include "screen/draw.h"
 #include "screen/text.h"
 #include "shell/settings.h"
+#include "store/file_path.h"
 #include "store/file_search.h"
 #include "store/files.h"
 
@@ -147,7 +149,7 @@ int8_t Fileliste(char* name, uint8_t mode) {
     LoeschFileAnz();
     teletype("Maske:  ", 0, 0, 7);
     // The configured mask may be longer than the field: it is cut to it.
-    std::strncpy(Maske, DIRMaske, kMaskeGroesse - 1);
+    std::memcpy(Maske, DIRMaske, std::min(std::strlen(DIRMaske), sizeof Maske - 1));
     const int8_t eingabe = Input(9, 0, Maske, kMaskeGroesse - 1);
     hinweise_loeschen();
     if (eingabe == -1) return -1;
@@ -156,12 +158,17 @@ int8_t Fileliste(char* name, uint8_t mode) {
     Dateisuche(Maske);
     if (NamenZahl == 0) {
       if (mode != 1) continue;
-      // Saving: the mask is the new file's name.
-      if (std::strlen(Maske) >= static_cast<size_t>(kNameBufferSize)) {
+      // Saving: the mask is the new file's name. Its blanks at the end are
+      // no part of it (the field overwrites, so a shortened name ends in
+      // blanks, and the saver drops them): only the name counts against the
+      // buffer, and of the blanks as many are kept as the buffer holds.
+      if (name_laenge(Maske) >= static_cast<size_t>(kNameBufferSize)) {
         zu_lang();
         continue;
       }
-      std::strcpy(name, Maske);
+      const size_t kopie = std::min(std::strlen(Maske), static_cast<size_t>(kNameBufferSize - 1));
+      std::memcpy(name, Maske, kopie);
+      name[kopie] = 0;
       return 8;
     }
     if (NamenZahl == 1) {

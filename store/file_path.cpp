@@ -1,13 +1,18 @@
 #include "store/file_path.h"
 
 #include <cctype>
+#include <cstring>
+
+size_t name_laenge(const char* name) {
+  size_t laenge = std::strlen(name);
+  while (laenge > 0 && name[laenge - 1] == ' ') --laenge;
+  return laenge;
+}
 
 std::string linux_pfad(const char* name) {
-  std::string pfad = name;
   // The mask field writes over the old text, so a shortened name ends in
   // blanks; they are no part of the name (DOS ignores them too).
-  const auto ende = pfad.find_last_not_of(' ');
-  pfad.erase(ende == std::string::npos ? 0 : ende + 1);
+  std::string pfad(name, name_laenge(name));
   if (pfad.size() >= 2 && pfad[1] == ':' && std::isalpha(static_cast<unsigned char>(pfad[0])))
     pfad.erase(0, 2);
   for (char& c : pfad)

@@ -1,22 +1,37 @@
-// Sound files: loading and saving Creative Voice Files (and raw samples)
-// and the keyboard-driven file selector that chooses them.
+// Sound files: loading and saving Creative Voice Files (raw samples, WAV,
+// FLAC and the like) and the keyboard-driven file selector that chooses them.
 #pragma once
 
 #include <cstdint>
+
+#include "store/voc_load.h"
 
 // Size of the name buffer of the load and save commands (50 characters and
 // the closing zero byte). Fileliste never writes more than this into it.
 inline constexpr int kNameBufferSize = 51;
 
-// Reads a file into the edit buffer. mode 1 loads into the recording from
-// Auss0 on; any other value loads it as a new recording. Returns 1 after a
-// format error (unknown block type), otherwise 0.
+// Reads a file into the edit buffer: a voice file, a container libsndfile
+// decodes (WAV, FLAC, ...), or raw samples. mode 1 loads into the recording
+// from Auss0 on; any other value loads it as a new recording. Returns 1 after
+// a format error (unknown block type), otherwise 0.
 uint8_t VOCload(const char* name, uint8_t mode);
 
+// Shows a message of the loader on the screen (status line, or the format
+// error in the waveform area, waiting for a key or a click).
+void VOCmeldung_zeigen(VocMeldung meldung);
+
 // Writes the edit buffer from start to end (exclusive) as a Creative Voice
-// File recording rate. Returns -1 when the file cannot be written (the file
-// it would replace is then left as it was), otherwise 0.
+// File recording rate; a name ending in .wav, .flac, .aif or .aiff (any
+// case) is written in that format instead, 8-bit mono, holding the whole
+// range. Returns -1 when the file cannot be written (the file it would
+// replace is then left as it was), otherwise 0.
 int VOCsave(const char* name, uint32_t start, uint32_t end, uint32_t rate);
+
+// Loads the file named on the command line as a new recording, by its path
+// as given, and redraws. A file that cannot be opened leaves everything as
+// it is and shows kStartDateiFehlt on the status line; returns false then.
+bool StartDateiLaden(const char* pfad);
+inline constexpr const char* kStartDateiFehlt = "Kann nicht laden !";
 
 // The load command: chooses a file in the selector and loads it with mode.
 void Laden(uint8_t mode);

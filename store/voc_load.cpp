@@ -7,6 +7,7 @@
 #include "screen/fill.h"
 #include "store/buffers.h"
 #include "store/file_path.h"
+#include "store/sound_file_format.h"
 #include "store/voc_format.h"
 
 namespace {
@@ -91,6 +92,8 @@ bool bloecke_lesen(std::FILE* f, uint64_t base, VocMelder melde) {
 
 uint8_t VOClesen(std::FILE* f, uint8_t mode, VocMelder melde) {
   if (VOCp == nullptr || VOClength == 0) return 0;
+  // WAV, FLAC and the other containers libsndfile knows are decoded.
+  if (klang_laden(f, mode, melde)) return 0;
   const uint64_t base = mode == 1 ? Auss0 : 0;
 
   if (fseeko(f, 0, SEEK_END) != 0) return 0;

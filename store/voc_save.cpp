@@ -14,6 +14,7 @@
 #include "store/buffers.h"
 #include "store/file_path.h"
 #include "store/files.h"
+#include "store/sound_file_format.h"
 #include "store/voc_format.h"
 
 namespace {
@@ -106,7 +107,9 @@ int VOCsave(const char* name, uint32_t start, uint32_t end, uint32_t rate) {
   if (fd < 0) return -1;
   bool gut = true;
   if (vorhanden) gut = ::fchmod(fd, alt.st_mode & 07777) == 0;
-  gut = gut && datei_schreiben(fd, VOCp + start, n, rate);
+  const KlangFormat format = klang_format(ziel);
+  gut = gut && (format == KlangFormat::voc ? datei_schreiben(fd, VOCp + start, n, rate)
+                                           : klang_schreiben(fd, format, VOCp + start, n, rate));
   gut = (::close(fd) == 0) && gut;
   if (gut) gut = ::rename(tmp.c_str(), ziel.c_str()) == 0;
   if (!gut) {

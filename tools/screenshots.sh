@@ -34,8 +34,24 @@ mouse 420 385 1
 mouse 420 385 0
 wait 50
 shot mixer.png
+# The input and filter dialog: a release low in the mixer columns; OK closes it.
+mouse 600 430 1
+mouse 600 430 0
+wait 50
+shot filters.png
+mouse 200 210 1
+mouse 200 210 0
+wait 50
 mouse 420 385 2
 mouse 420 385 0
+# The sound device dialog: the panel's sound-settings field.
+mouse 180 405 1
+mouse 180 405 0
+wait 50
+shot devices.png
+mouse 200 210 1
+mouse 200 210 0
+wait 50
 # Help: two pages, each turned by a key.
 key F1
 wait 50
@@ -49,5 +65,7 @@ key 0x51
 STEPS
 cd "$WORK"
 ZIRPEN_HOST=headless ZIRPEN_SCRIPT=steps.txt "$BUILD/zirpen" > /dev/null
-cp start.png selection.png mixer.png help1.png help2.png "$OUT"/
+cp start.png selection.png mixer.png filters.png devices.png help1.png help2.png "$OUT"/
 echo "screenshots written to $OUT"
+# The running transfers: traces and the oscilloscope.
+sh "$ROOT/tools/transfer_screenshots.sh" "$BUILD"

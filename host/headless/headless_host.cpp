@@ -14,10 +14,20 @@
 
 namespace host {
 
-HeadlessHost::HeadlessHost(std::vector<ScriptStep> steps) : steps_(std::move(steps)) {}
+HeadlessHost::HeadlessHost(std::vector<ScriptStep> steps) : steps_(std::move(steps)) {
+  arm_at();  // a first `at` counts from power-on
+  std::error_code unknown;
+  start_folder_ = std::filesystem::current_path(unknown);
+}
+
+void HeadlessHost::advance(machine::Machine& m, uint64_t ns) {
+  if (audio_) audio_->attach_once(m);
+  now_ns_ += ns;
+  // All a port access pays for the script: the test for a due `at` step.
+  if (now_ns_ >= at_due_ns_) take_steps(m, false);
+}
 
 void HeadlessHost::input_poll(machine::Machine& m, machine::InputPoll kind) {
-  now_ns_ += kind == machine::InputPoll::kTimer ? kTimerReadCostNs : kPollCostNs;
   // This read is the one that sees the newest mouse state; the next step
   // waits for a later request.
   if (kind == machine::InputPoll::kMouse && mouse_unseen_) {
@@ -32,6 +42,9 @@ void HeadlessHost::wait_for_key(machine::Machine& m) {
   while (m.keyboard().empty()) {
     now_ns_ += kPollCostNs;
     if (next_ == steps_.size()) fail(kExitScriptExhausted, "headless: script exhausted");
+    // Nothing else happens while the program waits: an `at` step's time
+    // passes at once.
+    if (at_due_ns_ != kNever && now_ns_ < at_due_ns_) now_ns_ = at_due_ns_;
     take_steps(m, true);
     check_idle();
   }
@@ -41,14 +54,29 @@ void HeadlessHost::take_steps(machine::Machine& m, bool in_key_read) {
   while (next_ < steps_.size()) {
     if (!m.keyboard().empty()) return;
     if (mouse_unseen_ && !in_key_read) return;
-    const ScriptStep& step = steps_[next_++];
+    const ScriptStep& step = steps_[next_];
+    if (step.kind == StepKind::kAt) {
+      arm_at();
+      if (now_ns_ < at_due_ns_) return;
+      at_due_ns_ = kNever;
+    }
+    ++next_;
     last_step_ns_ = now_ns_;
     take(m, step);
     if (step.kind == StepKind::kWait) {
       last_step_ns_ = now_ns_;
+      // An `at` right behind the wait comes even if the program asks for no
+      // more input.
+      arm_at();
       return;
     }
   }
+}
+
+void HeadlessHost::arm_at() {
+  at_due_ns_ = next_ < steps_.size() && steps_[next_].kind == StepKind::kAt
+                   ? last_step_ns_ + steps_[next_].at_ms * 1'000'000
+                   : kNever;
 }
 
 void HeadlessHost::take(machine::Machine& m, const ScriptStep& step) {
@@ -70,13 +98,15 @@ void HeadlessHost::take(machine::Machine& m, const ScriptStep& step) {
     case StepKind::kWait:
       now_ns_ += step.wait_ms * 1'000'000;
       break;
+    case StepKind::kAt:
+      break;  // its time has come: take_steps held it back until then
     case StepKind::kShot:
-      if (!write_png(step.file, screen_image(m.vga()))) {
+      if (!write_png((start_folder_ / step.file).string(), screen_image(m.vga()))) {
         fail(kExitBadScript, "headless: cannot write " + step.file);
       }
       break;
     case StepKind::kText: {
-      std::ofstream out(step.file, std::ios::binary);
+      std::ofstream out(start_folder_ / step.file, std::ios::binary);
       for (const std::string& line : screen_text(m.vga())) out << line << '\n';
       out.flush();
       if (!out) fail(kExitBadScript, "headless: cannot write " + step.file);
@@ -86,6 +116,7 @@ void HeadlessHost::take(machine::Machine& m, const ScriptStep& step) {
 }
 
 void HeadlessHost::check_idle() {
+  if (at_due_ns_ != kNever) return;  // the script waits for its time, not for the program
   if (now_ns_ - last_step_ns_ < kIdleLimitNs) return;
   if (next_ == steps_.size()) fail(kExitScriptExhausted, "headless: script exhausted");
   // The step before next_ is the one whose keys or mouse state are pending.
@@ -107,7 +138,9 @@ void HeadlessHost::fail(int code, const std::string& message) {
 
 void HeadlessHost::exit_process(int code) {
   // Files the program left open are flushed; the machine and the program's
-  // globals are not torn down, as a DOS program ending does not.
+  // globals are not torn down, as a DOS program ending does not. The sound
+  // file is completed up to now.
+  if (audio_) audio_->finish();
   std::fflush(nullptr);
   std::_Exit(code);
 }
@@ -133,7 +166,9 @@ std::unique_ptr<HeadlessHost> make_headless_host() {
     std::fflush(nullptr);
     std::_Exit(HeadlessHost::kExitBadScript);
   }
-  return std::make_unique<HeadlessHost>(std::move(script.steps));
+  auto host = std::make_unique<HeadlessHost>(std::move(script.steps));
+  host->use_audio(HeadlessAudio::from_environment());
+  return host;
 }
 
 }  // namespace host

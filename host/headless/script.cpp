@@ -167,6 +167,13 @@ Script parse_script(std::string_view text) {
       } else {
         step.wait_ms = p.number(w[1], kMaxWaitMs, "time").value_or(0);
       }
+    } else if (command == "at") {
+      step.kind = StepKind::kAt;
+      if (w.size() != 2) {
+        p.fail("expected 'at MS'");
+      } else {
+        step.at_ms = p.number(w[1], kMaxWaitMs, "time").value_or(0);
+      }
     } else if (command == "shot" || command == "text") {
       step.kind = command == "shot" ? StepKind::kShot : StepKind::kText;
       if (w.size() != 2) {

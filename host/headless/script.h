@@ -9,6 +9,10 @@
 //   ctrl down|up        BIOS keyboard flags 2, bit 0 (left Ctrl held)
 //   scroll on|off       BIOS keyboard flags 1, bit 4 (Scroll Lock on)
 //   wait MS             that many milliseconds of virtual time pass
+//   at MS               the steps after it come once MS milliseconds of machine
+//                       time have passed since the step before it was taken
+//                       (the first step: since power-on), also in the middle
+//                       of a transfer; see headless_host.h
 //   shot FILE.png       the visible screen as an RGB PNG
 //   text FILE           the 80 x 30 text grid as UTF-8 lines
 //
@@ -24,7 +28,7 @@
 
 namespace host {
 
-enum class StepKind { kKey, kMouse, kCtrl, kScroll, kWait, kShot, kText };
+enum class StepKind { kKey, kMouse, kCtrl, kScroll, kWait, kShot, kText, kAt };
 
 struct ScriptStep {
   StepKind kind = StepKind::kKey;
@@ -34,6 +38,7 @@ struct ScriptStep {
   uint16_t buttons = 0;        // kMouse, bit 0 left, bit 1 right, bit 2 middle
   bool on = false;             // kCtrl (down), kScroll (on)
   uint64_t wait_ms = 0;        // kWait
+  uint64_t at_ms = 0;          // kAt
   std::string file;            // kShot, kText
 };
 

@@ -1,45 +1,27 @@
 #include "host/sdl/sdl_host.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
-#include "host/screen_image.h"
-#include "host/sdl/sdl_keys.h"
 #include "machine/bios_data.h"
 #include "machine/keyboard.h"
 #include "machine/machine.h"
-#include "machine/mouse_cursor.h"
 #include "machine/mouse_driver.h"
-#include "machine/vga/vga.h"
+#include "machine/pc.h"
+#include "machine/sound_blaster/sound_blaster.h"
 
 namespace host::sdl {
 namespace {
 
-constexpr const char* kTitle = "ZIRPEN V1.81";
-constexpr int kQuitKey = 'Q';  // the program's key for quitting
+// How long the main thread waits for the window's events at most; frames
+// and the end of the program wake it earlier.
+constexpr int kWindowWaitMs = 100;
 
-// The largest whole factor up to 2 at which the screen fits the display.
-int initial_scale() {
-  SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-  const bool fits_twice =
-      usable.w >= 2 * SdlHost::kScreenWidth && usable.h >= 2 * SdlHost::kScreenHeight;
-  return fits_twice ? 2 : 1;
-}
-
-uint16_t button_bit(uint8_t sdl_button) {
-  switch (sdl_button) {
-    case SDL_BUTTON_LEFT:
-      return machine::MouseDriver::kButtonLeft;
-    case SDL_BUTTON_RIGHT:
-      return machine::MouseDriver::kButtonRight;
-    case SDL_BUTTON_MIDDLE:
-      return machine::MouseDriver::kButtonMiddle;
-    default:
-      return 0;
-  }
+bool clock_stats_asked() {
+  const char* value = std::getenv("ZIRPEN_CLOCK_STATS");
+  return value && std::strcmp(value, "1") == 0;
 }
 
 }  // namespace
@@ -49,88 +31,104 @@ std::unique_ptr<SdlHost> SdlHost::open() {
     std::fprintf(stderr, "sdl: cannot start video: %s\n", SDL_GetError());
     return nullptr;
   }
-  const int scale = initial_scale();
-  SDL_Window* window =
-      SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
-                       kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-  SDL_Texture* texture =
-      renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                   kScreenWidth, kScreenHeight)
-               : nullptr;
-  if (!texture) {
+  Uint32 wake_event = SDL_RegisterEvents(1);
+  if (wake_event == static_cast<Uint32>(-1)) wake_event = SDL_USEREVENT;
+  std::unique_ptr<SdlHost> host(new SdlHost(wake_event));
+  host->window_ = SdlWindow::open(host->input_queue_);
+  if (!host->window_) {
     std::fprintf(stderr, "sdl: cannot open window: %s\n", SDL_GetError());
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
     return nullptr;
   }
-  // Whole-factor scaling; the rest of a resized window stays black. Mouse
-  // positions in events arrive in screen pixels through the same mapping.
-  SDL_RenderSetLogicalSize(renderer, kScreenWidth, kScreenHeight);
-  SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
-  SDL_ShowCursor(SDL_DISABLE);
-  SDL_StartTextInput();
-  return std::unique_ptr<SdlHost>(new SdlHost(window, renderer, texture));
+  host->open_sound();
+  return host;
 }
 
-SdlHost::SdlHost(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture)
-    : window_(window),
-      renderer_(renderer),
-      texture_(texture),
-      start_(std::chrono::steady_clock::now()),
-      shown_planes_(4 * kVisiblePlaneBytes),
-      pixels_(static_cast<size_t>(kScreenWidth) * kScreenHeight) {}
+SdlHost::SdlHost(Uint32 wake_event)
+    : clock_(wall_),
+      wake_event_(wake_event),
+      main_thread_(std::this_thread::get_id()),
+      stats_(clock_stats_asked()) {}
 
 SdlHost::~SdlHost() {
-  SDL_DestroyTexture(texture_);
-  SDL_DestroyRenderer(renderer_);
-  SDL_DestroyWindow(window_);
+  input_.reset();
+  output_.reset();
+  window_.reset();
   SDL_Quit();
 }
 
-uint64_t SdlHost::now_ns() {
-  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                   std::chrono::steady_clock::now() - start_)
-                                   .count());
+void SdlHost::open_sound() {
+  // Sound is a bonus: without it the editor runs as before, timing included.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    std::fprintf(stderr, "sdl: sound is off: %s\n", SDL_GetError());
+    return;
+  }
+  std::string error;
+  output_ = SdlAudioOutput::open(error);
+  if (!output_) {
+    std::fprintf(stderr, "sdl: sound is off: %s\n", error.c_str());
+    return;
+  }
+  input_ = std::make_unique<SdlAudioInput>();
+}
+
+void SdlHost::run(machine::Machine& m, void (*program)()) {
+  m.attach_audio(output_.get(), input_.get());
+  std::thread([this, &m, program] {
+    // Opening the window and the sound took a while before the program
+    // started: that was no stall.
+    if (clock_.catch_up()) skip_audio(m);
+    program();
+    pc::exit(0);
+  }).detach();
+  while (!exit_requested_.load(std::memory_order_acquire)) {
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, kWindowWaitMs)) window_->handle(e);
+    pump_window();
+  }
+  SDL_Quit();
+  std::_Exit(exit_code_.load());
+}
+
+void SdlHost::pump_window() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) window_->handle(e);
+  // Cleared before the frame is taken: a frame published after the take
+  // wakes the loop again.
+  wake_pending_.store(false, std::memory_order_release);
+  window_->present(frames_);
+}
+
+void SdlHost::wake_window() {
+  if (wake_pending_.exchange(true, std::memory_order_acq_rel)) return;
+  SDL_Event e{};
+  e.type = wake_event_;
+  SDL_PushEvent(&e);
+}
+
+void SdlHost::advance(machine::Machine& m, uint64_t ns) {
+  if (clock_.advance(ns)) skip_audio(m);
+  if (stats_) note_dac_write_lag(m);
 }
 
 void SdlHost::input_poll(machine::Machine& m, machine::InputPoll kind) {
   using machine::InputPoll;
-  if (kind == InputPoll::kTimer || kind == InputPoll::kKeyboardFlags) {
-    // Transfers read these in tight loops: look at the window only now and
-    // then, and never sleep.
-    const uint64_t now = now_ns();
-    if (now - last_events_ns_ >= kEventIntervalNs) handle_events(m);
-    present_if_due(m);
-    return;
-  }
-  // The program waits for the user: look at the window every few
-  // milliseconds and sleep in between unless something arrived.
-  bool changed = false;
-  if (now_ns() - last_events_ns_ >= kIdleEventIntervalNs) changed = handle_events(m);
-  present_if_due(m);
-  if (!changed) SDL_Delay(kIdleSleepMs);
+  const bool delivered = input_queue_.pending() && deliver(m);
+  publish_if_due(m);
+  // Transfers poll the timer and the keyboard flags in tight loops: those
+  // never sleep.
+  if (delivered || kind == InputPoll::kTimer || kind == InputPoll::kKeyboardFlags) return;
+  idle(m);
 }
 
 void SdlHost::wait_for_key(machine::Machine& m) {
-  handle_events(m);
   while (m.keyboard().empty()) {
-    present_if_due(m);
-    SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, static_cast<int>(kFrameIntervalNs / 1'000'000))) {
-      handle(m, e);
-      handle_events(m);
-    }
+    if (!(input_queue_.pending() && deliver(m))) idle(m);
   }
 }
 
 void SdlHost::touched(machine::Machine& m) {
-  const uint64_t now = now_ns();
-  if (now - last_frame_ns_ < kFrameIntervalNs) return;
-  // Keep the window answering while the program is busy.
-  handle_events(m);
-  present_if_due(m);
+  picture_checked_ = false;
+  publish_if_due(m);
 }
 
 void SdlHost::console_out(std::string_view utf8) {
@@ -138,148 +136,113 @@ void SdlHost::console_out(std::string_view utf8) {
 }
 
 void SdlHost::exit_process(int code) {
+  if (stats_) print_stats();
+  // The capture thread must not be opening a device while SDL shuts down.
+  if (input_) input_->stop();
   std::fflush(nullptr);
-  SDL_Quit();
-  std::_Exit(code);
-}
-
-bool SdlHost::handle_events(machine::Machine& m) {
-  last_events_ns_ = now_ns();
-  bool changed = false;
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) changed |= handle(m, e);
-  return changed;
-}
-
-bool SdlHost::handle(machine::Machine& m, const SDL_Event& e) {
-  switch (e.type) {
-    case SDL_QUIT:
-      m.keyboard().push(kQuitKey);
-      return true;
-    case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-        m.bios_data().set_left_ctrl(false);
-      }
-      // Exposed or resized: the next frame is drawn even if unchanged.
-      shown_any_ = false;
-      return false;
-    case SDL_MOUSEMOTION:
-      move_mouse(m, e.motion.x, e.motion.y);
-      return true;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-      const uint16_t bit = button_bit(e.button.button);
-      buttons_ = e.type == SDL_MOUSEBUTTONDOWN ? (buttons_ | bit) : (buttons_ & ~bit);
-      move_mouse(m, e.button.x, e.button.y);
-      m.mouse().set_buttons(buttons_);
-      return true;
-    }
-    case SDL_KEYDOWN: {
-      const SDL_Keycode sym = e.key.keysym.sym;
-      suppress_text_ = false;
-      if (sym == SDLK_LCTRL) {
-        m.bios_data().set_left_ctrl(true);
-        return true;
-      }
-      if (toggles_scroll_lock(sym)) {
-        if (!e.key.repeat) m.bios_data().set_scroll_lock(!m.bios_data().scroll_lock());
-        return true;
-      }
-      if (auto code = key_code_for(sym, e.key.keysym.mod)) {
-        m.keyboard().push(*code);
-        // Alt with a letter may also type the letter as text.
-        suppress_text_ = sym >= 0x20 && sym < 0x80;
-        return true;
-      }
-      return false;
-    }
-    case SDL_KEYUP:
-      if (e.key.keysym.sym == SDLK_LCTRL) {
-        m.bios_data().set_left_ctrl(false);
-        return true;
-      }
-      return false;
-    case SDL_TEXTINPUT: {
-      if (suppress_text_) {
-        suppress_text_ = false;
-        return false;
-      }
-      const std::vector<int> codes = text_key_codes(e.text.text);
-      for (int code : codes) m.keyboard().push(code);
-      return !codes.empty();
-    }
-    default:
-      return false;
+  if (std::this_thread::get_id() == main_thread_) {
+    SDL_Quit();
+    std::_Exit(code);
   }
+  // The window belongs to the main thread: it shuts SDL down and ends the
+  // process with the code.
+  exit_code_.store(code);
+  exit_requested_.store(true, std::memory_order_release);
+  SDL_Event e{};
+  e.type = wake_event_;
+  SDL_PushEvent(&e);
+  for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
 }
 
-void SdlHost::move_mouse(machine::Machine& m, int x, int y) {
-  m.mouse().move_to(std::clamp(x, 0, kScreenWidth - 1), std::clamp(y, 0, kScreenHeight - 1));
-}
-
-void SdlHost::present_if_due(machine::Machine& m) {
-  const uint64_t now = now_ns();
-  if (now - last_frame_ns_ < kFrameIntervalNs) return;
-  last_frame_ns_ = now;
-
-  const machine::Vga& vga = m.vga();
-  const machine::MouseDriver& mouse = m.mouse();
-  const std::array<uint32_t, 16> palette = screen_palette(vga);
-  bool same = shown_any_ && shown_refresh_ == vga.refresh_on() && shown_palette_ == palette &&
-              shown_cursor_ == mouse.visible() && shown_cursor_x_ == mouse.x() &&
-              shown_cursor_y_ == mouse.y();
-  for (int p = 0; p < 4 && same; ++p) {
-    same = std::memcmp(shown_planes_.data() + p * kVisiblePlaneBytes, vga.plane(p),
-                       kVisiblePlaneBytes) == 0;
+bool SdlHost::deliver(machine::Machine& m) {
+  input_queue_.take(taken_);
+  if (taken_.empty()) return false;
+  for (const InputEvent& e : taken_) {
+    switch (e.kind) {
+      case InputEvent::Kind::kKey:
+        m.keyboard().push(e.a);
+        break;
+      case InputEvent::Kind::kMouseMove:
+        m.mouse().move_to(e.a, e.b);
+        break;
+      case InputEvent::Kind::kButtons:
+        m.mouse().set_buttons(static_cast<uint16_t>(e.a));
+        break;
+      case InputEvent::Kind::kLeftCtrl:
+        m.bios_data().set_left_ctrl(e.a != 0);
+        break;
+      case InputEvent::Kind::kScrollLockToggle:
+        m.bios_data().set_scroll_lock(!m.bios_data().scroll_lock());
+        break;
+    }
   }
-  if (same) return;
-
-  for (int p = 0; p < 4; ++p) {
-    std::memcpy(shown_planes_.data() + p * kVisiblePlaneBytes, vga.plane(p), kVisiblePlaneBytes);
-  }
-  shown_palette_ = palette;
-  shown_refresh_ = vga.refresh_on();
-  shown_cursor_ = mouse.visible();
-  shown_cursor_x_ = mouse.x();
-  shown_cursor_y_ = mouse.y();
-  shown_any_ = true;
-  present();
-  // The program gets a whole frame's time to run before the next one.
-  last_frame_ns_ = now_ns();
+  picture_checked_ = false;
+  return true;
 }
 
-void SdlHost::present() {
-  if (shown_refresh_) {
-    planes_to_pixels(shown_planes_.data(), shown_palette_, pixels_.data());
+void SdlHost::idle(machine::Machine& m) {
+  // What the program drew before it went idle is shown first, at most one
+  // frame per interval: then the thread sleeps until input comes. Checked
+  // once per idle spell (and after each long wait), not at every poll.
+  std::chrono::nanoseconds wait = kIdleWait;
+  if (!picture_checked_) {
+    const uint64_t since_ns = clock_.now_ns() - last_frame_ns_;
+    if (since_ns >= kFrameIntervalNs) {
+      publish_if_changed(m);
+      picture_checked_ = true;
+    } else {
+      wait = std::chrono::nanoseconds(kFrameIntervalNs - since_ns);
+    }
+  }
+  const bool input_came = input_queue_.wait(wait);
+  // The program was idle, not stalled: machine time catches up unrendered.
+  if (clock_.catch_up()) skip_audio(m);
+  if (input_came) {
+    deliver(m);
   } else {
-    std::fill(pixels_.begin(), pixels_.end(), 0);
+    publish_if_changed(m);
+    picture_checked_ = true;
   }
-  // The cursor belongs to the picture: it goes dark with the refresh too.
-  if (shown_cursor_ && shown_refresh_) {
-    using machine::MouseCursor;
-    for (int cy = 0; cy < MouseCursor::kHeight; ++cy) {
-      for (int cx = 0; cx < MouseCursor::kWidth; ++cx) {
-        const int x = shown_cursor_x_ - MouseCursor::kHotX + cx;
-        const int y = shown_cursor_y_ - MouseCursor::kHotY + cy;
-        if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) continue;
-        switch (MouseCursor::pixel(cx, cy)) {
-          case machine::CursorPixel::kOutline:
-            pixels_[y * kScreenWidth + x] = 0x000000;
-            break;
-          case machine::CursorPixel::kFill:
-            pixels_[y * kScreenWidth + x] = 0xFFFFFF;
-            break;
-          case machine::CursorPixel::kTransparent:
-            break;
-        }
-      }
-    }
+}
+
+void SdlHost::publish_if_due(machine::Machine& m) {
+  if (clock_.now_ns() - last_frame_ns_ >= kFrameIntervalNs) publish_if_changed(m);
+}
+
+void SdlHost::publish_if_changed(machine::Machine& m) {
+  last_frame_ns_ = clock_.now_ns();
+  read_frame(m, work_frame_);
+  if (published_any_ && work_frame_ == published_) return;
+  published_ = work_frame_;
+  published_any_ = true;
+  frames_.publish(work_frame_);
+  wake_window();
+}
+
+void SdlHost::skip_audio(machine::Machine& m) { m.skip_audio_to(clock_.now_ns()); }
+
+void SdlHost::note_dac_write_lag(machine::Machine& m) {
+  // advance() runs before each access: the lag noted at the access that
+  // turned out to put a byte on the converter is that write's lag.
+  const machine::SoundBlaster* card = m.sound_blaster();
+  const uint64_t writes = card ? card->dsp().state().output_count : 0;
+  if (writes != dac_writes_seen_) {
+    dac_writes_seen_ = writes;
+    clock_.stats().add_lag(pending_lag_ns_);
   }
-  SDL_UpdateTexture(texture_, nullptr, pixels_.data(), kScreenWidth * sizeof(uint32_t));
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+  pending_lag_ns_ = clock_.lag_ns();
+}
+
+void SdlHost::print_stats() {
+  clock_.stats().print(stderr);
+  if (!output_) return;
+  const Playout& playout = output_->playout();
+  std::fprintf(stderr,
+               "audio: %u Hz, blocks of %zu frames, ring kept at %zu frames; %llu frames "
+               "played dry, %llu dropped, rate scale %.5f\n",
+               output_->rate_hz(), output_->block_frames(), playout.target(),
+               static_cast<unsigned long long>(playout.dry_frames()),
+               static_cast<unsigned long long>(output_->dropped_frames()), playout.rate_scale());
 }
 
 }  // namespace host::sdl

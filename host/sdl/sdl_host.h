@@ -1,51 +1,79 @@
-// The window host: the emulated PC in an SDL2 window titled "ZIRPEN V1.81".
+// The window host: the emulated PC in an SDL2 window (sdl_window.h), with
+// sound through SDL's audio devices.
 //
-// The 640 x 480 screen is scaled by a whole factor (2 when the display has
-// room, else 1) and stays whole-factor scaled with black bars when the window
-// is resized. A frame is drawn at most every 16 ms, whenever the program
-// touches the machine or asks for input, and only when the screen, the
-// palette or the mouse cursor changed. The cursor is drawn over the screen
-// from the mouse driver's state.
+// Two threads. The main thread owns the window: it waits for the window's
+// events, queues them as input, and presents the frames the program's thread
+// hands over. The program runs on its own thread with the machine: every
+// pc:: call lands there, so composing and presenting a frame never holds up
+// a port access. The program's thread copies the screen at most every 16 ms,
+// and only a copy that differs from the last one goes to the window.
 //
-// Input: the mouse in screen pixels (buttons left 1, right 2, middle 4); keys
-// through sdl_keys.h; left Ctrl held sets BIOS flags 2 bit 0; Scroll Lock or
-// Pause toggles BIOS flags 1 bit 4. Closing the window types 'Q', which the
-// program's key map takes as quit.
+// Machine time is the held clock (held_clock.h): 1 us per port access and
+// 10 us per input poll, held back to the wall clock. An input poll (mouse
+// position, key test, key read) that finds no new input is where the program
+// idles: its thread sleeps until input arrives (at most 100 ms), and machine
+// time then catches up with the wall clock without counting a stall. Timer
+// and keyboard-flag polls never sleep (transfers run on them).
 //
-// While the program waits for input, mouse and key polls look at the window
-// every 4 ms, and a poll that finds nothing new sleeps 2 ms, so an idle
-// editor leaves the processor alone.
+// Sound: the default output device plays what the machine renders
+// (sdl_audio_output.h); the default capture device feeds the machine's input
+// while the program reads it (sdl_audio_input.h). Without a usable device
+// one line on standard error says that sound is off, and everything else
+// runs as with sound.
+//
+// ZIRPEN_CLOCK_STATS=1: at the end, the clock's jumps and the lag of machine
+// time behind the wall clock at every DAC write of the card go to standard
+// error (clock_stats.h), with the audio ring's figures.
 #pragma once
 
 #include <SDL.h>
 
-#include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <thread>
 #include <vector>
 
+#include "host/sdl/frame_exchange.h"
+#include "host/sdl/held_clock.h"
+#include "host/sdl/input_queue.h"
+#include "host/sdl/sdl_audio_input.h"
+#include "host/sdl/sdl_audio_output.h"
+#include "host/sdl/sdl_window.h"
 #include "machine/host.h"
 
 namespace host::sdl {
 
 class SdlHost final : public machine::Host {
  public:
-  static constexpr int kScreenWidth = 640;
-  static constexpr int kScreenHeight = 480;
+  static constexpr int kScreenWidth = SdlWindow::kScreenWidth;
+  static constexpr int kScreenHeight = SdlWindow::kScreenHeight;
   static constexpr uint64_t kFrameIntervalNs = 16'000'000;
-  static constexpr uint64_t kEventIntervalNs = 1'000'000;
-  static constexpr int kIdleSleepMs = 2;
-  static constexpr uint64_t kIdleEventIntervalNs = 4'000'000;
+  static constexpr std::chrono::milliseconds kIdleWait{100};
 
-  // Opens the window; nothing when SDL cannot (no display), with the reason
-  // on standard error.
+  // Opens the window and the sound; nothing when the window cannot be
+  // opened (no display), with the reason on standard error.
   static std::unique_ptr<SdlHost> open();
   ~SdlHost() override;
 
-  SDL_Window* window() const { return window_; }
+  SDL_Window* window() const { return window_->window(); }
+  uint64_t frames_presented() const { return window_->frames_presented(); }
+  SdlAudioOutput* audio_output() { return output_.get(); }
+  SdlAudioInput* audio_input() { return input_.get(); }
+  const HeldClock& clock() const { return clock_; }
 
-  uint64_t now_ns() override;
+  // Main thread: gives m the sound devices, runs program on its own thread
+  // and serves the window here until the program ends the process (a
+  // program that returns ends it with exit code 0).
+  [[noreturn]] void run(machine::Machine& m, void (*program)());
+  // Main thread: handles the window's waiting events and presents the
+  // newest frame (one turn of run's loop; tests call it directly).
+  void pump_window();
+
+  // The machine's side, on the program's thread.
+  uint64_t now_ns() override { return clock_.now_ns(); }
+  void advance(machine::Machine& m, uint64_t ns) override;
   void input_poll(machine::Machine& m, machine::InputPoll kind) override;
   void wait_for_key(machine::Machine& m) override;
   void touched(machine::Machine& m) override;
@@ -53,33 +81,46 @@ class SdlHost final : public machine::Host {
   [[noreturn]] void exit_process(int code) override;
 
  private:
-  SdlHost(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture);
+  explicit SdlHost(Uint32 wake_event);
+  void open_sound();
 
-  // Delivers every pending window event; true when one changed the input.
-  bool handle_events(machine::Machine& m);
-  bool handle(machine::Machine& m, const SDL_Event& e);
-  void move_mouse(machine::Machine& m, int window_x, int window_y);
-  // Presents a frame if one is due and the picture changed.
-  void present_if_due(machine::Machine& m);
-  void present();
+  // Puts the queued input into the machine; true when there was any.
+  bool deliver(machine::Machine& m);
+  // The program waits for input: publish what it drew, then sleep until
+  // input comes.
+  void idle(machine::Machine& m);
+  void publish_if_due(machine::Machine& m);
+  void publish_if_changed(machine::Machine& m);
+  // Machine time moved on without the program (a stall or idle time): the
+  // span is not rendered, the device played the held level through it.
+  void skip_audio(machine::Machine& m);
+  void note_dac_write_lag(machine::Machine& m);
+  void wake_window();
+  void print_stats();
 
-  SDL_Window* window_;
-  SDL_Renderer* renderer_;
-  SDL_Texture* texture_;
-  std::chrono::steady_clock::time_point start_;
+  SteadyWallClock wall_;
+  HeldClock clock_;
+  InputQueue input_queue_;
+  FrameExchange frames_;
+  std::unique_ptr<SdlWindow> window_;
+  std::unique_ptr<SdlAudioOutput> output_;
+  std::unique_ptr<SdlAudioInput> input_;
+  const Uint32 wake_event_;
+  std::thread::id main_thread_;
+  std::atomic<bool> wake_pending_{false};
+  std::atomic<bool> exit_requested_{false};
+  std::atomic<int> exit_code_{0};
+
+  // The program thread's.
+  std::vector<InputEvent> taken_;
+  Frame work_frame_;
+  Frame published_;
+  bool published_any_ = false;
   uint64_t last_frame_ns_ = 0;
-  uint64_t last_events_ns_ = 0;
-  uint16_t buttons_ = 0;
-  bool suppress_text_ = false;  // the key just pressed already gave its code
-
-  // What the last frame showed, to skip frames that would look the same.
-  std::vector<uint8_t> shown_planes_;
-  std::array<uint32_t, 16> shown_palette_{};
-  bool shown_refresh_ = false;
-  int shown_cursor_x_ = -1, shown_cursor_y_ = -1;
-  bool shown_cursor_ = false;
-  bool shown_any_ = false;
-  std::vector<uint32_t> pixels_;
+  bool picture_checked_ = false;  // idle, and the picture was found shown
+  bool stats_ = false;
+  uint64_t dac_writes_seen_ = 0;
+  int64_t pending_lag_ns_ = 0;
 };
 
 }  // namespace host::sdl

@@ -2,12 +2,23 @@
 
 namespace machine {
 
-SoundBlaster::SoundBlaster(PortBus& bus, uint16_t base)
-    : base_(base),
+SoundBlaster::SoundBlaster(PortBus& bus, uint16_t base, MachineAudio& audio)
+    : SoundBlaster(bus, base, &audio) {}
+
+SoundBlaster::SoundBlaster(PortBus& bus, uint16_t base) : SoundBlaster(bus, base, nullptr) {}
+
+SoundBlaster::SoundBlaster(PortBus& bus, uint16_t base, MachineAudio* audio)
+    : own_audio_(audio ? nullptr : std::make_unique<MachineAudio>([] { return uint64_t{0}; })),
+      base_(base),
+      wiring_(audio ? *audio : *own_audio_),
+      dsp_(wiring_),
       claim_(bus.claim(
           static_cast<uint16_t>(base + kFirstPort), kPortCount,
           [this](uint16_t port) { return read_port(port); },
-          [this](uint16_t port, uint8_t value) { write_port(port, value); })) {}
+          [this](uint16_t port, uint8_t value) { write_port(port, value); })) {
+  MachineAudio& sound = audio ? *audio : *own_audio_;
+  mixer_.on_change([&sound](const MixSettings& mix) { sound.set_mix(mix); });
+}
 
 uint16_t SoundBlaster::base() const { return base_; }
 

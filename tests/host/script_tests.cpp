@@ -36,9 +36,11 @@ TEST(ParseScript, EachStepWithItsArguments) {
       "scroll off\n"
       "wait 0x10\n"
       "shot out/a.png\n"
-      "text a.txt\n");
+      "text a.txt\n"
+      "at 1500\n"
+      "at 0x0\n");
   ASSERT_FALSE(s.error) << s.error->message;
-  ASSERT_EQ(s.steps.size(), 10u);
+  ASSERT_EQ(s.steps.size(), 12u);
   EXPECT_EQ(s.steps[0].kind, StepKind::kKey);
   EXPECT_EQ(s.steps[0].keys, (std::vector<uint16_t>{65, 0x51, 0x13B, 0x10F}));
   EXPECT_EQ(s.steps[1].kind, StepKind::kMouse);
@@ -58,6 +60,10 @@ TEST(ParseScript, EachStepWithItsArguments) {
   EXPECT_EQ(s.steps[8].file, "out/a.png");
   EXPECT_EQ(s.steps[9].kind, StepKind::kText);
   EXPECT_EQ(s.steps[9].file, "a.txt");
+  EXPECT_EQ(s.steps[10].kind, StepKind::kAt);
+  EXPECT_EQ(s.steps[10].at_ms, 1500u);
+  EXPECT_EQ(s.steps[11].kind, StepKind::kAt);
+  EXPECT_EQ(s.steps[11].at_ms, 0u);
 }
 
 TEST(ParseScript, CommentsAndBlankLinesAreSkippedButCounted) {
@@ -109,6 +115,10 @@ TEST(ParseScript, MalformedLinesNameTheLineAndTheProblem) {
       {"scroll", "expected 'scroll on' or 'scroll off'"},
       {"wait", "expected 'wait MS'"},
       {"wait -5", "bad time '-5'"},
+      {"at", "expected 'at MS'"},
+      {"at 5 ms", "expected 'at MS'"},
+      {"at 5ms", "bad time '5ms'"},
+      {"at 86400001", "bad time '86400001'"},  // more than a day
       {"shot", "expected 'shot FILE'"},
       {"text a b", "expected 'text FILE'"},
       {"type", "expected text after 'type'"},

@@ -60,7 +60,10 @@ TEST_P(GraphLoeschTest, ClearsRowsFromTheTopInAllPlanes) {
 
 INSTANTIATE_TEST_SUITE_P(Which, GraphLoeschTest,
                          ::testing::Values(GraphLoeschCase{0, 255}, GraphLoeschCase{1, 479},
-                                           GraphLoeschCase{2, 255}, GraphLoeschCase{255, 255}));
+                                           GraphLoeschCase{2, 255}, GraphLoeschCase{255, 255}),
+                         [](const ::testing::TestParamInfo<GraphLoeschCase>& info) {
+                           return "Which" + std::to_string(info.param.which);
+                         });
 
 struct AreaCase {
   friend std::ostream& operator<<(std::ostream& os, const AreaCase& c) { return os << c.name; }

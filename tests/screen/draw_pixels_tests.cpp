@@ -115,7 +115,10 @@ TEST_P(VlineTest, WritesLengthPixelsDownwardsAndAtLeastOne) {
 
 INSTANTIATE_TEST_SUITE_P(Lengths, VlineTest,
                          ::testing::Values(VlineCase{0, 1}, VlineCase{1, 1}, VlineCase{2, 2},
-                                           VlineCase{100, 100}));
+                                           VlineCase{100, 100}),
+                         [](const ::testing::TestParamInfo<VlineCase>& info) {
+                           return "Length" + std::to_string(info.param.length);
+                         });
 
 TEST_F(ScreenTest, Vline1CoversTheWaveformAreaHeight) {
   paint_rect(0, 0, 639, 479, 2);

@@ -75,7 +75,10 @@ TEST_P(MouseButtonsTest, NowReportsPositionAndReturnsTheMask) {
 }
 
 // 1 left, 2 right, 3 left and right, 4 middle.
-INSTANTIATE_TEST_SUITE_P(Masks, MouseButtonsTest, ::testing::Values(0, 1, 2, 3, 4, 7));
+INSTANTIATE_TEST_SUITE_P(Masks, MouseButtonsTest, ::testing::Values(0, 1, 2, 3, 4, 7),
+                         [](const ::testing::TestParamInfo<uint16_t>& info) {
+                           return "Mask" + std::to_string(info.param);
+                         });
 
 TEST_F(MouseTest, SetMouseCoorConfinesUntilTheWholeScreenIsGivenBack) {
   mouse_init();

@@ -86,7 +86,10 @@ TEST_P(TeletypeLengthTest, WritesAtMost255Characters) {
 INSTANTIATE_TEST_SUITE_P(Lengths, TeletypeLengthTest,
                          ::testing::Values(LengthCase{80, 80}, LengthCase{254, 254},
                                            LengthCase{255, 255}, LengthCase{256, 255},
-                                           LengthCase{300, 255}));
+                                           LengthCase{300, 255}),
+                         [](const ::testing::TestParamInfo<LengthCase>& info) {
+                           return "Length" + std::to_string(info.param.length);
+                         });
 
 TEST_F(TextTest, TelecursWritesCopiesWithoutMovingTheCursor) {
   telecurs(10, 4, 'Z', 14, 3);

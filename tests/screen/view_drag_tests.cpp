@@ -1,6 +1,7 @@
 // Dragging the selection: the left button starts a new selection at the
 // pressed column, the right button grabs the nearer end; the highlight
 // follows the mouse in plane 2 and the live values show in the panel.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,7 @@ TEST_F(DragTest, DragBeyondTheScreenEndsAtTheLastColumn) {
 }
 
 struct RightDragCase {
+  friend std::ostream& operator<<(std::ostream& os, const RightDragCase& c) { return os << c.name; }
   const char* name;
   uint16_t press_x;
   uint16_t to_x;

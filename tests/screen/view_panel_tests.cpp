@@ -1,5 +1,6 @@
 // The right-hand area: the parameter rows in both units, the mixer sliders,
 // the status line and the switches with their indicator lines.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,7 @@ TEST_F(PanelTest, ClearStatusBlanksTheStatusRowOfTheView) {
 // The indicator line pairs: the chosen option's line in colour 3, the
 // other in colour 9, both pixel rows, exactly the stated columns.
 struct IndicatorCase {
+  friend std::ostream& operator<<(std::ostream& os, const IndicatorCase& c) { return os << c.name; }
   const char* name;
   void (*set)(uint8_t);
   uint8_t* flag;

@@ -4,6 +4,7 @@
 
 #include "screen/draw.h"
 #include "screen/waveform.h"
+#include "shell/commands.h"
 #include "tests/screen/view_fixture.h"
 
 namespace {
@@ -64,6 +65,23 @@ TEST_F(SlotTest, OtherButtonsChangeAndDrawNothingButWaitForRelease) {
   }
 }
 
+// Both buttons or the middle one play the slot's stretch of the edit
+// buffer through the command table.
+TEST_F(SlotTest, BothButtonsOrTheMiddleOnePlayTheSlot) {
+  static std::vector<std::pair<uint8_t*, uint8_t*>> played;
+  played.clear();
+  commands.Abspielen = [](uint8_t* first, uint8_t* end) { played.push_back({first, end}); };
+  Auss[5][0] = 1200;
+  Auss[5][1] = 4800;
+  for (uint16_t button : {3, 4, 5, 6, 7, 1, 2}) {
+    host_.steps = {mouse_at(10, 0, 470)};
+    SetAuss(5, button);
+  }
+  commands = CommandTable{};
+  const std::pair<uint8_t*, uint8_t*> slot{VOCp + 1200, VOCp + 4800};
+  EXPECT_EQ(played, (std::vector<std::pair<uint8_t*, uint8_t*>>{slot, slot}));
+}
+
 using ZoomTest = ViewTest;
 
 struct ZoomCase {
@@ -93,6 +111,49 @@ TEST_F(ZoomTest, ZoomInMakesTheWidenedSelectionTheWindow) {
     EXPECT_EQ(Auss0, c.start);
     EXPECT_EQ(Auss1, c.end);
   }
+}
+
+// An edit buffer of 200 MiB: positions beyond 100000000 are real places in
+// it, and zooming in on them works as it does at the start of a small one.
+class LargeBufferZoomTest : public ZoomTest {
+ protected:
+  static constexpr uint32_t kLargeEditSize = 209715200;
+
+  void SetUp() override {
+    ZoomTest::SetUp();
+    reset_buffers();
+    ASSERT_TRUE(allocate_buffers(kLargeEditSize, kClipSize));
+    std::fill(VOCp, VOCp + VOClength, uint8_t{127});
+    init_selection_state();
+  }
+};
+
+TEST_F(LargeBufferZoomTest, SelectionsBeyondOneHundredMillionKeepTheirPlace) {
+  const ZoomCase cases[] = {
+      {150000000, 150000090, 149999724, 150000366},  // widened by 276
+      {150000000, 151000000, 150000000, 151000000},  // long enough: unchanged
+      {100000001, 100000002, 99999681, 100000322},   // widened to 641 across 100000000
+      {209715100, 209715200, 209714829, 209715471},  // the end passes the buffer's end
+      {4294960000u, 4294960100u, 0, 640},            // negative already, as in a small buffer
+  };
+  for (const ZoomCase& c : cases) {
+    ZoomNr = 0;
+    Auss0 = c.auss0;
+    Auss1 = c.auss1;
+    ZoomIn();
+    EXPECT_EQ(Zoom[0][1], c.start) << c.auss0 << ".." << c.auss1;
+    EXPECT_EQ(Zoom[1][1], c.end) << c.auss0 << ".." << c.auss1;
+    EXPECT_EQ(Auss0, c.start);
+    EXPECT_EQ(Auss1, c.end);
+  }
+  // The window drawn is the widened selection.
+  ZoomNr = 0;
+  Auss0 = 150000000;
+  Auss1 = 150000090;
+  ZoomIn();
+  EXPECT_EQ(text_at(18), "Anf. :149999724");
+  EXPECT_EQ(text_at(19), "Ende :150000366");
+  EXPECT_EQ(highlighted_columns().size(), 640u);
 }
 
 TEST_F(ZoomTest, ZoomInDrawsTheNewWindow) {

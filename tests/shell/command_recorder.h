@@ -106,6 +106,8 @@ inline void install() {
   ZIRPEN_RECORD(DispRegler);
   ZIRPEN_RECORD(Hilfe);
   ZIRPEN_RECORD(QuitPrg);
+  ZIRPEN_RECORD(Rueckgaengig);
+  ZIRPEN_RECORD(Wiederholen);
   t.mouse_now = recorder::mouse_now;
   ZIRPEN_RECORD(mouse_);
   commands = t;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "tests/shell/config_init_run.h"
@@ -13,6 +14,7 @@ using config_test::minimal_ini;
 using config_test::run_init;
 
 struct FatalCase {
+  friend std::ostream& operator<<(std::ostream& os, const FatalCase& c) { return os << c.name; }
   const char* name;
   std::optional<std::string> ini;
   host::testing::EnvironmentList env;

@@ -14,6 +14,7 @@
 #include "shell/settings.h"
 #include "sound/sound_blaster.h"
 #include "store/buffers.h"
+#include "store/undo_history.h"
 
 namespace config_test {
 
@@ -56,6 +57,7 @@ void init_and_print() {
   pc::console_printf("@ADPort=%x\n@DAPort=%x\n", ADPort, DAPort);
   print_number("INsound", INsound);
   print_number("OUTsound", OUTsound);
+  print_number("UndoSize", undo_budget_bytes() >> 20);
   // Buffers and view.
   bool silent = VOCp != nullptr;
   for (uint32_t i = 0; silent && i < VOClength; ++i) silent = VOCp[i] == 0x7F;

@@ -3,6 +3,7 @@
 // printed on the way.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,7 @@ TEST(InitValues, BuffersAndViewAfterStart) {
 }
 
 struct ValueCase {
+  friend std::ostream& operator<<(std::ostream& os, const ValueCase& c) { return os << c.name; }
   const char* name;
   std::string extra_lines;  // in front of a minimal file
   const char* setting;
@@ -202,7 +204,14 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"in_card_name_cut", "INSoundCard=SoundBlasterPro_with_a_very_long_name\n",
                   "INSoundCard", "SoundBlasterPro_with_a_very"},
         // A note in front that holds the key: its place wins.
-        ValueCase{"key_in_note", "; Repeat: yes oder no\nRepeat=no\n", "Repeat", "1"}),
+        ValueCase{"key_in_note", "; Repeat: yes oder no\nRepeat=no\n", "Repeat", "1"},
+        // The undo budget in MiB: 0 or less switches undo off, a value that
+        // cannot be read keeps the default of 256.
+        ValueCase{"undo_size_default", "", "UndoSize", "256"},
+        ValueCase{"undo_size", "UndoSize=16\n", "UndoSize", "16"},
+        ValueCase{"undo_size_off", "UndoSize=0\n", "UndoSize", "0"},
+        ValueCase{"undo_size_negative", "UndoSize=-3\n", "UndoSize", "0"},
+        ValueCase{"undo_size_unreadable", "UndoSize=viel\n", "UndoSize", "256"}),
     [](const ::testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.name); });
 
 TEST(InitValues, KeyInACommentWins) {

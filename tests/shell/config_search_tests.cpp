@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "shell/config.h"
@@ -11,6 +12,7 @@ namespace {
 using config_test::TextStream;
 
 struct SearchCase {
+  friend std::ostream& operator<<(std::ostream& os, const SearchCase& c) { return os << c.name; }
   const char* name;
   const char* text;
   const char* key;

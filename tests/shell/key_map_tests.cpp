@@ -17,6 +17,8 @@ const KeyCase kKeyCases[] = {
     {0x09, {"Digital(10,100)"}},
     {0x0D, {"Abspielen(VOCp+10,VOCp+100)"}},
     {0x18, {"VOCdisp(0,1000)"}},
+    {0x19, {"Wiederholen()"}},
+    {0x1A, {"Rueckgaengig()"}},
     {0x20, {"Abspielen(VOCp+0,VOCp+300)"}},
     {0x21, {"Echo(0,300,0,0)"}},
     {0x22, {"Hall(0,300)"}},

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "machine/audio/audio_io.h"
 #include "machine/port_bus.h"
 #include "shell/settings.h"
 #include "sound/sound_blaster.h"
@@ -142,7 +143,14 @@ TEST_F(SoundBlasterDriver, DirectOutputAndInput) {
   SB_add_base();
   SB_out(0x9C);
   EXPECT_EQ(pc_with_card.card().dsp().state().last_output, 0x9C);
-  pc_with_card.card().dsp().set_input_sample(0x21);
+  // The card's input, from the microphone at unity with the filter off.
+  struct Level : machine::AudioInput {
+    uint32_t rate_hz() const override { return 8000; }
+    float frame(uint64_t) override { return (0x21 - 128) / 128.0f; }
+  } input;
+  pc_with_card.machine().attach_audio(nullptr, &input);
+  pc_with_card.card().mixer().set_reg(0x0A, 0x07);
+  pc_with_card.card().mixer().set_reg(0x0C, 0x31);
   EXPECT_EQ(SB_in(), 0x21);
   EXPECT_EQ(pc_with_card.card().dsp().state().input_count, 1u);
 }

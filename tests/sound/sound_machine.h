@@ -1,6 +1,7 @@
 // A machine for the sound driver tests, installed as the program's PC for the
-// life of the fixture: a still clock, no input, console text collected, and
-// an exit turned into an exception so a test can see it.
+// life of the fixture: a clock that moves by what the program spends, no
+// input, console text collected, and an exit turned into an exception so a
+// test can see it.
 #pragma once
 
 #include <cstdint>
@@ -24,12 +25,15 @@ struct ExitCalled : std::runtime_error {
 
 class QuietHost : public machine::Host {
  public:
-  uint64_t now_ns() override { return 0; }
+  // Machine time is what the program spends, as headless.
+  uint64_t now_ns() override { return clock_ns; }
+  void advance(machine::Machine&, uint64_t ns) override { clock_ns += ns; }
   void input_poll(machine::Machine&, machine::InputPoll) override {}
   void wait_for_key(machine::Machine&) override { throw ExitCalled(-1); }
   void console_out(std::string_view utf8) override { console.append(utf8); }
   [[noreturn]] void exit_process(int code) override { throw ExitCalled(code); }
   std::string console;
+  uint64_t clock_ns = 0;
 };
 
 class SoundMachine {

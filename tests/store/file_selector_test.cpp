@@ -164,6 +164,29 @@ TEST_F(FileSelector, PathsLongerThanTheNameBufferAreRefused) {
   EXPECT_EQ(text("t.txt")[2], "Pfad zu lang (max. 50 Zeichen) !");
 }
 
+// Blanks at the end of a new name are no part of it: only the name counts
+// against the 50 characters, and the buffer keeps as many blanks as fit.
+TEST_F(FileSelector, TrailingBlanksDoNotCountAgainstANewName) {
+  g_modus = 1;
+  struct Fall {
+    std::string maske;
+    int code;
+    std::string name;
+  };
+  const Fall faelle[] = {
+      {"x.voc" + std::string(59, ' '), 8, "x.voc" + std::string(45, ' ')},
+      {std::string(50, 'n') + std::string(14, ' '), 8, std::string(50, 'n')},
+      {std::string(51, 'n') + std::string(13, ' '), -1, ""},
+  };
+  for (const Fall& f : faelle) {
+    std::strcpy(DIRMaske, f.maske.c_str());
+    const Wahl w = waehle("key Enter\ntext t.txt\nkey Esc\n");
+    EXPECT_EQ(w.code, f.code) << f.maske.size();
+    EXPECT_EQ(w.name, f.name);
+    EXPECT_EQ(text("t.txt")[2], f.code == -1 ? "Pfad zu lang (max. 50 Zeichen) !" : "");
+  }
+}
+
 TEST_F(FileSelector, LongNamesAreShownCutAndChosenWhole) {
   const std::string lang = std::string(30, 'l') + ".voc";
   datei(lang);

@@ -3,6 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ostream>
+#include <string>
+
 #include "store/files.h"
 #include "tests/store/voc_fixture.h"
 
@@ -34,6 +37,9 @@ TEST_F(VocSave, EmptyAndOneSampleRangesWriteNoSamples) {
 }
 
 struct RateFall {
+  friend std::ostream& operator<<(std::ostream& os, const RateFall& f) {
+    return os << f.rate << " Hz";
+  }
   uint32_t rate;
   uint8_t tc;
   uint32_t zurueck;
@@ -55,7 +61,10 @@ INSTANTIATE_TEST_SUITE_P(Raten, VocRate,
                                            RateFall{2000, 12, 4098}, RateFall{3891, 255, 1000000},
                                            RateFall{3892, 0, 3906}, RateFall{3900, 0, 3906},
                                            RateFall{3906, 0, 3906}, RateFall{3907, 1, 3921},
-                                           RateFall{0, 0, 3906}));
+                                           RateFall{0, 0, 3906}),
+                         [](const ::testing::TestParamInfo<RateFall>& info) {
+                           return "Rate" + std::to_string(info.param.rate);
+                         });
 
 TEST_F(VocSave, ReplacesAnExistingFileKeepingItsMode) {
   const std::string alt = schreibe("x.voc", Bytes(500, 1));

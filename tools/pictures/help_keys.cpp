@@ -50,6 +50,13 @@ constexpr HelpEntry kProgram[] = {
     {"Q",
      "Ende (nur gro\xE1"
      "es Q)"},
+    {"Strg-Z",
+     "\x8E"
+     "nderung zur\x81"
+     "cknehmen"},
+    {"Strg-Y",
+     "\x8E"
+     "nderung wiederholen"},
 };
 
 }  // namespace
@@ -71,8 +78,9 @@ void draw_help_keys() {
   help_group("Programm", 44, 52, row + 1, kProgram, static_cast<int>(std::size(kProgram)));
 
   teletype(
-      "Achtung: Effekte und L\x94schen lassen sich nicht r\x81"
-      "ckg\x84ngig machen!",
+      "Strg-Z macht \x8E"
+      "nderungen r\x81"
+      "ckg\x84ngig, Strg-Y stellt sie wieder her.",
       2, 26, kWarningColour);
   help_footer("Weiter mit einer Taste oder Maustaste");
 }

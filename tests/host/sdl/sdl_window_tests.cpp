@@ -1,4 +1,5 @@
-// The window host run for real: the demo under a virtual X server.
+// The window host run for real: the demo and the window's events under a
+// virtual X server.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -12,125 +13,106 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "host/sdl/sdl_host.h"
 #include "machine/bios_data.h"
 #include "machine/keyboard.h"
 #include "machine/machine.h"
 #include "machine/mouse_driver.h"
+#include "machine/vga/vga.h"
+#include "tests/host/sdl/virtual_display.h"
 
 namespace host::sdl {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::VirtualDisplay;
+using testing::wait_for;
 
-std::string find_in_path(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::stringstream dirs(path ? path : "/usr/bin");
-  for (std::string dir; std::getline(dirs, dir, ':');) {
-    std::string candidate = dir + "/" + name;
-    if (access(candidate.c_str(), X_OK) == 0) return candidate;
-  }
-  return "";
+std::string take_file(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream content;
+  content << in.rdbuf();
+  std::filesystem::remove(path);
+  return content.str();
 }
 
-// Waits up to the limit for the child; its exit status, or nothing.
-std::optional<int> wait_for(pid_t pid, std::chrono::milliseconds limit) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  int status = 0;
-  while (std::chrono::steady_clock::now() < end) {
-    if (waitpid(pid, &status, WNOHANG) == pid) return status;
-    std::this_thread::sleep_for(10ms);
-  }
-  return std::nullopt;
-}
-
-// A virtual X server on a free display, stopped again at the end.
-class VirtualDisplay : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const std::string xvfb = find_in_path("Xvfb");
-    if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed";
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    server_ = fork();
-    ASSERT_GE(server_, 0);
-    if (server_ == 0) {
-      close(fds[0]);
-      const int null_fd = open("/dev/null", O_WRONLY);
-      dup2(null_fd, 2);
-      const std::string fd = std::to_string(fds[1]);
-      execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
-            "-nolisten", "tcp", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    // The server writes its display number once it accepts clients.
-    std::string number;
-    char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
-    if (number.empty()) GTEST_SKIP() << "Xvfb did not start";
-    display_ = ":" + number;
-  }
-
-  void TearDown() override {
-    if (server_ > 0) {
-      kill(server_, SIGTERM);
-      if (!wait_for(server_, 5s)) {
-        kill(server_, SIGKILL);
-        waitpid(server_, nullptr, 0);
-      }
-    }
-  }
-
-  pid_t server_ = -1;
-  std::string display_;
+struct DemoRun {
+  bool ended_early = false;
+  std::optional<int> status;
+  std::string out;
+  std::string err;
 };
 
-TEST_F(VirtualDisplay, DemoOpensItsWindowRunsAndQuitsWhenClosed) {
-  const std::string out_path = std::filesystem::temp_directory_path() /
-                               ("zirpen-window-" + std::to_string(getpid()) + ".out");
+// Starts the demo in a window with the given SDL audio driver, leaves it
+// alone for a second, then asks it to close (SIGTERM arrives as a quit
+// event).
+DemoRun run_demo_and_close(const std::string& display, const char* audio_driver) {
+  const std::string base = std::filesystem::temp_directory_path() /
+                           ("zirpen-window-" + std::to_string(getpid()));
+  const std::string out_path = base + ".out";
+  const std::string err_path = base + ".err";
+  std::fflush(nullptr);
   const pid_t demo = fork();
-  ASSERT_GE(demo, 0);
   if (demo == 0) {
     const int out_fd = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int err_fd = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     dup2(out_fd, 1);
-    dup2(out_fd, 2);
-    setenv("DISPLAY", display_.c_str(), 1);
+    dup2(err_fd, 2);
+    setenv("DISPLAY", display.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_AUDIODRIVER", audio_driver, 1);
     unsetenv("ZIRPEN_HOST");
     execl(ZIRPEN_DEMO_PATH, ZIRPEN_DEMO_PATH, static_cast<char*>(nullptr));
     _exit(127);
   }
+  DemoRun run;
+  if (demo < 0) return run;
   // It keeps running with its window open while nobody touches it.
-  const bool ended_early = wait_for(demo, 1000ms).has_value();
-  EXPECT_FALSE(ended_early);
-  // A request to close (SIGTERM arrives as a quit event) types Q.
-  if (!ended_early) kill(demo, SIGTERM);
-  std::optional<int> status = ended_early ? std::optional<int>(0) : wait_for(demo, 10s);
-  if (!status) {
-    kill(demo, SIGKILL);
-    waitpid(demo, nullptr, 0);
+  run.ended_early = wait_for(demo, 1000ms).has_value();
+  if (!run.ended_early) {
+    kill(demo, SIGTERM);
+    run.status = wait_for(demo, 10s);
+    if (!run.status) {
+      kill(demo, SIGKILL);
+      waitpid(demo, nullptr, 0);
+    }
   }
-  std::ifstream in(out_path);
-  std::stringstream output;
-  output << in.rdbuf();
-  std::filesystem::remove(out_path);
+  run.out = take_file(out_path);
+  run.err = take_file(err_path);
+  return run;
+}
 
-  ASSERT_TRUE(status) << "the demo did not quit";
-  ASSERT_TRUE(WIFEXITED(*status));
-  EXPECT_EQ(WEXITSTATUS(*status), 0);
-  EXPECT_EQ(output.str(), "Taste 0x051\n");
+TEST_F(VirtualDisplay, DemoOpensItsWindowRunsAndQuitsWhenClosed) {
+  const DemoRun run = run_demo_and_close(display_, "dummy");
+  EXPECT_FALSE(run.ended_early);
+  ASSERT_TRUE(run.status) << "the demo did not quit";
+  ASSERT_TRUE(WIFEXITED(*run.status));
+  EXPECT_EQ(WEXITSTATUS(*run.status), 0);
+  EXPECT_EQ(run.out, "Taste 0x051\n");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_F(VirtualDisplay, WithoutAUsableAudioDriverTheDemoRunsAndSaysSoundIsOffOnce) {
+  const DemoRun run = run_demo_and_close(display_, "nonexistent");
+  EXPECT_FALSE(run.ended_early);
+  ASSERT_TRUE(run.status) << "the demo did not quit";
+  ASSERT_TRUE(WIFEXITED(*run.status));
+  EXPECT_EQ(WEXITSTATUS(*run.status), 0);
+  EXPECT_EQ(run.out, "Taste 0x051\n");
+  EXPECT_EQ(run.err.rfind("sdl: sound is off: ", 0), 0u) << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
 }
 
 // Window events as a user would cause them, delivered through the host into
-// the machine. Runs in a child so the window system's libraries stay out of
-// the test process; the child reports each mismatch on standard error.
+// the machine: the window's turn (pump_window) queues them, the program's
+// next poll applies them. Runs in a child so the window system's libraries
+// stay out of the test process; the child reports each mismatch on
+// standard error.
 int check_events_in_child(const std::string& display) {
   setenv("DISPLAY", display.c_str(), 1);
   setenv("SDL_VIDEODRIVER", "x11", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
   int failures = 0;
   auto expect = [&failures](bool ok, const char* what) {
     if (!ok) {
@@ -146,10 +128,10 @@ int check_events_in_child(const std::string& display) {
   SDL_GetWindowSize(host->window(), &w, &h);
   expect(w == 1280 && h == 960, "the window is the screen at twice its size");
 
-  // Pushes one event and gives the host a mouse poll after its idle pause.
+  // Pushes one event, lets the window take its turn, then the program polls.
   auto deliver = [&](SDL_Event e) {
     SDL_PushEvent(&e);
-    SDL_Delay(10);
+    host->pump_window();
     host->input_poll(*m, machine::InputPoll::kMouse);
   };
   auto key = [&](Uint32 type, SDL_Keycode sym, Uint16 mod, bool repeat = false) {
@@ -191,6 +173,10 @@ int check_events_in_child(const std::string& display) {
   expect(m->bios_data().scroll_lock(), "a held Pause does not toggle again");
   key(SDL_KEYDOWN, SDLK_SCROLLLOCK, KMOD_NONE);
   expect(!m->bios_data().scroll_lock(), "Scroll Lock switches it off");
+  key(SDL_KEYDOWN, SDLK_SCROLLLOCK, KMOD_NONE);
+  m->bios_data().set_scroll_lock(false);  // the program clears it before a playback
+  key(SDL_KEYDOWN, SDLK_SCROLLLOCK, KMOD_NONE);
+  expect(m->bios_data().scroll_lock(), "a toggle acts on the flag as the program left it");
 
   SDL_Event motion{};
   motion.type = SDL_MOUSEMOTION;
@@ -221,10 +207,24 @@ int check_events_in_child(const std::string& display) {
   button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE);
   expect(m->mouse().buttons() == 6, "right and middle held give 6");
 
+  // A program that drew and then waits for input has its picture shown; a
+  // picture that did not change is not presented again.
+  m->vga().set_mode(0x12);
+  m->vga().set_refresh(true);
+  const uint64_t presented = host->frames_presented();
+  host->input_poll(*m, machine::InputPoll::kKeyTest);  // nothing new: idles, shows the frame
+  host->pump_window();
+  expect(host->frames_presented() == presented + 1, "the idle program's picture is shown");
+  host->input_poll(*m, machine::InputPoll::kKeyTest);
+  host->input_poll(*m, machine::InputPoll::kKeyTest);
+  host->pump_window();
+  expect(host->frames_presented() == presented + 1, "an unchanged picture is not shown again");
+
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   deliver(quit);
   expect(next_key() == 'Q', "closing the window types Q");
+  expect(m->bios_data().left_ctrl(), "closing the window holds left Ctrl, which ends a transfer");
 
   m.reset();
   host.reset();
@@ -249,13 +249,10 @@ TEST_F(VirtualDisplay, WindowEventsReachTheMachine) {
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
   }
-  std::ifstream in(err_path);
-  std::stringstream err;
-  err << in.rdbuf();
-  std::filesystem::remove(err_path);
+  const std::string err = take_file(err_path);
   ASSERT_TRUE(status) << "the event check did not finish";
   ASSERT_TRUE(WIFEXITED(*status));
-  EXPECT_EQ(WEXITSTATUS(*status), 0) << err.str();
+  EXPECT_EQ(WEXITSTATUS(*status), 0) << err;
 }
 
 }  // namespace

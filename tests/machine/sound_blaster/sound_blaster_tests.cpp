@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "machine/audio/machine_audio.h"
 #include "machine/port_bus.h"
 #include "machine/sound_blaster/sound_blaster.h"
 
@@ -11,8 +12,10 @@ namespace {
 class SoundBlasterTest : public ::testing::Test {
  protected:
   static constexpr uint16_t kBase = 0x220;
+  uint64_t clock_ns = 0;
   PortBus bus;
-  SoundBlaster card{bus, kBase};
+  MachineAudio audio{[this] { return clock_ns; }};
+  SoundBlaster card{bus, kBase, audio};
 };
 
 TEST_F(SoundBlasterTest, ResetHandshakeThroughThePorts) {
@@ -28,14 +31,17 @@ TEST_F(SoundBlasterTest, CommandPortReachesTheDsp) {
   bus.out(kBase + 0x6, 0);
   EXPECT_EQ(bus.in(kBase + 0xC) & 0x80, 0) << "ready for a byte";
   bus.out(kBase + 0xC, 0xD1);
+  EXPECT_NE(bus.in(kBase + 0xC) & 0x80, 0) << "busy with it";
   EXPECT_TRUE(card.dsp().state().speaker_on);
+  clock_ns += 2'000;
+  EXPECT_EQ(bus.in(kBase + 0xC) & 0x80, 0);
   bus.out(kBase + 0xC, 0x10);
   bus.out(kBase + 0xC, 0x42);
   EXPECT_EQ(card.dsp().state().last_output, 0x42);
-  card.dsp().set_input_sample(0x17);
   bus.out(kBase + 0xC, 0x20);
+  clock_ns += 20'000;
   EXPECT_NE(bus.in(kBase + 0xE) & 0x80, 0);
-  EXPECT_EQ(bus.in(kBase + 0xA), 0x17);
+  EXPECT_EQ(bus.in(kBase + 0xA), 0x80) << "no input attached: silence";
 }
 
 TEST_F(SoundBlasterTest, MixerPortsReachTheRegisterFile) {

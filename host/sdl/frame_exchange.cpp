@@ -1,0 +1,75 @@
+#include "host/sdl/frame_exchange.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "host/screen_image.h"
+#include "machine/machine.h"
+#include "machine/mouse_cursor.h"
+#include "machine/mouse_driver.h"
+#include "machine/vga/vga.h"
+
+namespace host::sdl {
+namespace {
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+}  // namespace
+
+Frame::Frame() : planes(4 * kVisiblePlaneBytes) {}
+
+void read_frame(machine::Machine& m, Frame& out) {
+  const machine::Vga& vga = m.vga();
+  for (int p = 0; p < 4; ++p) {
+    std::memcpy(out.planes.data() + p * kVisiblePlaneBytes, vga.plane(p), kVisiblePlaneBytes);
+  }
+  out.palette = screen_palette(vga);
+  out.refresh_on = vga.refresh_on();
+  const machine::MouseDriver& mouse = m.mouse();
+  out.cursor_visible = mouse.visible();
+  out.cursor_x = mouse.x();
+  out.cursor_y = mouse.y();
+}
+
+void compose_frame(const Frame& frame, uint32_t* pixels) {
+  if (!frame.refresh_on) {
+    std::fill(pixels, pixels + kWidth * kHeight, 0);
+    return;
+  }
+  planes_to_pixels(frame.planes.data(), frame.palette, pixels);
+  if (!frame.cursor_visible) return;
+  using machine::MouseCursor;
+  for (int cy = 0; cy < MouseCursor::kHeight; ++cy) {
+    for (int cx = 0; cx < MouseCursor::kWidth; ++cx) {
+      const int x = frame.cursor_x - MouseCursor::kHotX + cx;
+      const int y = frame.cursor_y - MouseCursor::kHotY + cy;
+      if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) continue;
+      switch (MouseCursor::pixel(cx, cy)) {
+        case machine::CursorPixel::kOutline:
+          pixels[y * kWidth + x] = 0x000000;
+          break;
+        case machine::CursorPixel::kFill:
+          pixels[y * kWidth + x] = 0xFFFFFF;
+          break;
+        case machine::CursorPixel::kTransparent:
+          break;
+      }
+    }
+  }
+}
+
+void FrameExchange::publish(Frame& frame) {
+  std::lock_guard lock(mutex_);
+  std::swap(newest_, frame);
+  fresh_ = true;
+}
+
+bool FrameExchange::take(Frame& frame) {
+  std::lock_guard lock(mutex_);
+  if (!fresh_) return false;
+  std::swap(newest_, frame);
+  fresh_ = false;
+  return true;
+}
+
+}  // namespace host::sdl

@@ -1,0 +1,74 @@
+#include "host/sdl/playout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace host::sdl {
+namespace {
+
+int16_t to_sample(float v) {
+  return static_cast<int16_t>(std::lround(std::clamp(v, -32768.0f, 32767.0f)));
+}
+
+// Below this a decaying value is as good as zero; stopping there keeps the
+// arithmetic out of the slow denormal range.
+constexpr float kNegligible = 1e-3f;
+
+void decay(float& v, float factor) {
+  v *= factor;
+  if (std::fabs(v) < kNegligible) v = 0.0f;
+}
+
+}  // namespace
+
+Playout::Playout(OutputRing& ring, uint32_t rate_hz, size_t target_frames)
+    : ring_(ring),
+      rate_hz_(rate_hz),
+      target_(target_frames),
+      decay_(static_cast<float>(
+          std::exp(-2.0 * std::numbers::pi * kDecayHz / static_cast<double>(rate_hz)))) {}
+
+void Playout::fill(int16_t* out, size_t frames) {
+  const size_t level = ring_.level();
+  if (waiting_ && level >= target_) {
+    waiting_ = false;
+    resuming_ = true;
+    smoothed_level_ = static_cast<double>(level);
+  }
+  size_t taken = 0;
+  if (!waiting_) {
+    steer(level);
+    taken = ring_.read(out, frames);
+    for (size_t i = 0; i < taken; ++i) {
+      for (int c = 0; c < 2; ++c) {
+        const float in = out[2 * i + c];
+        if (resuming_) offset_[c] = last_[c] - in;
+        last_[c] = in + offset_[c];
+        decay(offset_[c], decay_);
+        out[2 * i + c] = to_sample(last_[c]);
+      }
+      resuming_ = false;
+    }
+    if (taken < frames) waiting_ = true;
+  }
+  for (size_t i = taken; i < frames; ++i) {
+    for (int c = 0; c < 2; ++c) {
+      decay(last_[c], decay_);
+      out[2 * i + c] = to_sample(last_[c]);
+    }
+  }
+  if (taken < frames) dry_frames_.fetch_add(frames - taken, std::memory_order_relaxed);
+}
+
+void Playout::steer(size_t level) {
+  smoothed_level_ += (static_cast<double>(level) - smoothed_level_) * kLevelSmoothing;
+  const double error_s =
+      (static_cast<double>(target_) - smoothed_level_) / static_cast<double>(rate_hz_);
+  const double change = std::clamp(error_s / kCorrectionSeconds, -kMaxRateChange, kMaxRateChange);
+  rate_scale_.store(1.0 + change, std::memory_order_relaxed);
+}
+
+double Playout::rate_scale() const { return rate_scale_.load(std::memory_order_relaxed); }
+
+}  // namespace host::sdl

@@ -1,0 +1,78 @@
+// The oscilloscope: the input shown live across the waveform area, one
+// sample per column as fast as the input delivers them, without the sample
+// clock and without masking interrupts, until the left Ctrl key is held at
+// a sweep start. Nothing is stored.
+#include <cstdint>
+
+#include "screen/draw.h"
+#include "screen/mouse.h"
+#include "screen/panel.h"
+#include "screen/text.h"
+#include "screen/waveform.h"
+#include "shell/settings.h"
+#include "sound/sample_exchange.h"
+#include "sound/sound_blaster.h"
+#include "sound/sweep_trace.h"
+#include "sound/transfer_commands.h"
+#include "sound/transfer_state.h"
+#include "store/buffers.h"
+
+namespace {
+
+constexpr uint8_t kStatusColumn = 61;
+constexpr uint8_t kActivityColour = 12;
+constexpr char kActive[] = "Oszi aktiv !";
+constexpr char kActiveBlanks[] = "            ";
+// Entries of the column buffer (639 are used).
+constexpr size_t kColumnBuffer = 652;
+
+// Columns 1..638, rows 0..255, colour 11; buffer[x] is the sample column x
+// shows.
+template <class Input>
+void run_oscilloscope(uint8_t* buffer) {
+  open_trace_bracket();
+  SweepTrace<BigTrace> trace(kOsziColour, buffer);
+  uint16_t column = 0;
+  if (!left_ctrl_held()) {
+    for (;;) {
+      if (++column == kSweepEndColumn) {
+        column = 0;
+        if (left_ctrl_held()) break;
+        continue;
+      }
+      trace.erase(column);
+      Input::request();
+      trace.draw(column, Input::take());
+    }
+  }
+  close_trace_bracket();
+  restore_map_mask();
+}
+
+}  // namespace
+
+void SB_oszi0(uint8_t* buffer) { run_oscilloscope<DspInput>(buffer); }
+
+void AD_oszi0(uint8_t* buffer) { run_oscilloscope<AdInput>(buffer); }
+
+void Oszi(uint16_t key) {
+  (void)key;
+  if (Ton == 0 || INsound == 3) speaker(0);
+  mouse_(0);
+  GraphLoesch(0);
+  teletype(kActive, kStatusColumn, status_row(), kActivityColour);
+
+  // The area is cleared, so the buffer's first content only erases pixels
+  // that are already colour 0.
+  uint8_t buffer[kColumnBuffer] = {};
+  if (INsound == 2 || INsound == 3) {
+    SB_oszi0(buffer);
+  } else if (INsound == 1) {
+    AD_oszi0(buffer);
+  }
+
+  VOCdisp(Zoom[0][ZoomNr], Zoom[1][ZoomNr]);
+  teletype(kActiveBlanks, kStatusColumn, status_row(), kActivityColour);
+  mouse_(1);
+  speaker(1);
+}

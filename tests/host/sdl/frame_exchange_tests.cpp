@@ -1,0 +1,78 @@
+#include "host/sdl/frame_exchange.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "host/screen_image.h"
+#include "machine/host.h"
+#include "machine/machine.h"
+#include "machine/mouse_cursor.h"
+#include "machine/mouse_driver.h"
+#include "machine/vga/vga.h"
+
+namespace host::sdl {
+namespace {
+
+class StillHost : public machine::Host {
+ public:
+  uint64_t now_ns() override { return 0; }
+  void input_poll(machine::Machine&, machine::InputPoll) override {}
+  void wait_for_key(machine::Machine&) override {}
+  void console_out(std::string_view) override {}
+  [[noreturn]] void exit_process(int) override { std::abort(); }
+};
+
+TEST(FrameExchange, TheWindowTakesOnlyTheNewestFrameAndEachOnce) {
+  FrameExchange exchange;
+  Frame shown;
+  EXPECT_FALSE(exchange.take(shown));
+  Frame first;
+  first.cursor_x = 1;
+  exchange.publish(first);
+  Frame second;
+  second.cursor_x = 2;
+  exchange.publish(second);
+  ASSERT_TRUE(exchange.take(shown));
+  EXPECT_EQ(shown.cursor_x, 2);
+  EXPECT_EQ(shown.planes.size(), 4u * kVisiblePlaneBytes);
+  EXPECT_FALSE(exchange.take(shown));
+}
+
+TEST(FrameExchange, AFrameShowsThePlanesThroughTheDacWithTheCursorOnTop) {
+  StillHost host;
+  machine::MachineConfig config;
+  config.sb_base.reset();
+  machine::Machine m(host, config);
+  m.vga().set_mode(0x12);
+  m.vga().set_refresh(true);
+  m.mouse().call({0, 0, 0, 0});
+  m.mouse().call({1, 0, 0, 0});
+  m.mouse().move_to(100, 50);
+  Frame frame;
+  read_frame(m, frame);
+  std::vector<uint32_t> pixels(640 * 480, 0x123456);
+  compose_frame(frame, pixels.data());
+  // The screen is colour 0 (black); the cursor's fill is white, its outline
+  // black, and the rest of the picture untouched by it.
+  int white = 0;
+  for (int cy = 0; cy < machine::MouseCursor::kHeight; ++cy) {
+    for (int cx = 0; cx < machine::MouseCursor::kWidth; ++cx) {
+      const int x = 100 - machine::MouseCursor::kHotX + cx;
+      const int y = 50 - machine::MouseCursor::kHotY + cy;
+      const bool fill = machine::MouseCursor::pixel(cx, cy) == machine::CursorPixel::kFill;
+      EXPECT_EQ(pixels[y * 640 + x], fill ? 0xFFFFFFu : 0x000000u);
+      white += fill;
+    }
+  }
+  EXPECT_GT(white, 0);
+  EXPECT_EQ(pixels[0], 0x000000u);
+  // With the refresh off everything is black, the cursor too.
+  m.vga().set_refresh(false);
+  read_frame(m, frame);
+  compose_frame(frame, pixels.data());
+  EXPECT_EQ(pixels, std::vector<uint32_t>(640 * 480, 0));
+}
+
+}  // namespace
+}  // namespace host::sdl

@@ -1,0 +1,53 @@
+#include "host/sdl/output_ring.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace host::sdl {
+namespace {
+
+std::vector<int16_t> frames_from(int first, size_t count) {
+  std::vector<int16_t> v;
+  for (size_t i = 0; i < count; ++i) {
+    v.push_back(static_cast<int16_t>(first + i));
+    v.push_back(static_cast<int16_t>(-(first + static_cast<int>(i))));
+  }
+  return v;
+}
+
+TEST(OutputRing, FramesComeOutInOrderAcrossTheEndOfTheStorage) {
+  OutputRing ring(100);  // storage of 128 frames
+  int next_in = 0;
+  int next_out = 0;
+  // Uneven writes and reads wrap round the storage many times.
+  for (int round = 0; round < 50; ++round) {
+    const size_t n = 37 + round % 23;
+    const std::vector<int16_t> in = frames_from(next_in, n);
+    ASSERT_EQ(ring.write(in.data(), n), n);
+    next_in += static_cast<int>(n);
+    EXPECT_EQ(ring.level(), static_cast<size_t>(next_in - next_out));
+    std::vector<int16_t> out(2 * n);
+    ASSERT_EQ(ring.read(out.data(), n), n);
+    EXPECT_EQ(out, frames_from(next_out, n)) << "round " << round;
+    next_out += static_cast<int>(n);
+  }
+  EXPECT_EQ(ring.level(), 0u);
+}
+
+TEST(OutputRing, AWriteBeyondTheLimitKeepsWhatFitsAndReadsTakeWhatIsThere) {
+  OutputRing ring(100);
+  const std::vector<int16_t> in = frames_from(0, 150);
+  EXPECT_EQ(ring.write(in.data(), 150), 100u);
+  EXPECT_EQ(ring.level(), 100u);
+  EXPECT_EQ(ring.write(in.data(), 1), 0u);
+  std::vector<int16_t> out(2 * 150);
+  EXPECT_EQ(ring.read(out.data(), 150), 100u);
+  out.resize(200);
+  EXPECT_EQ(out, frames_from(0, 100));
+  EXPECT_EQ(ring.read(out.data(), 10), 0u);
+  EXPECT_EQ(ring.write(nullptr, 0), 0u);
+}
+
+}  // namespace
+}  // namespace host::sdl

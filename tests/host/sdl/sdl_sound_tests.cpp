@@ -1,0 +1,161 @@
+// Whole programs in the window host with sound: on its own thread, through
+// the machine's renderer and the ring to SDL's disk driver, and from a
+// capture file to the converter port. Under a virtual X server.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/headless/test_run.h"
+#include "machine/pc.h"
+#include "tests/host/sdl/virtual_display.h"
+
+namespace host::sdl {
+namespace {
+
+using host::testing::EnvironmentList;
+using host::testing::make_temp_folder;
+using host::testing::run_function;
+using testing::VirtualDisplay;
+
+constexpr uint16_t kDspWrite = 0x22C;
+constexpr uint16_t kConverterPort = 0x300;
+
+void dsp_write(uint8_t value) {
+  while (pc::in(kDspWrite) & 0x80) {
+  }
+  pc::out(kDspWrite, value);
+}
+
+uint16_t timer_count() {
+  pc::out(0x43, 0x00);
+  const uint8_t low = pc::in(0x40);
+  const uint8_t high = pc::in(0x40);
+  return static_cast<uint16_t>(low | (high << 8));
+}
+
+// Waits until the timer has counted the given ticks since *last.
+void wait_ticks(uint16_t& last, uint32_t ticks) {
+  uint32_t passed = 0;
+  while (passed < ticks) {
+    const uint16_t now = timer_count();
+    passed += static_cast<uint16_t>(last - now);
+    last = now;
+  }
+  last = static_cast<uint16_t>(last + (passed - ticks));  // keep the overshoot
+}
+
+// A 500 Hz square through the card for 0.6 s, timed by the timer: the DAC
+// toggles every 1193 ticks (1 ms). Then silence for a moment, so the tone has
+// left the ring before the program ends.
+void square_tone() {
+  pc::out(0x43, 0x34);
+  pc::out(0x40, 0xFF);
+  pc::out(0x40, 0xFF);
+  dsp_write(0xD1);
+  uint16_t last = timer_count();
+  for (int half = 0; half < 600; ++half) {
+    dsp_write(0x10);
+    dsp_write(half % 2 ? 64 : 192);
+    wait_ticks(last, 1193);
+  }
+  dsp_write(0x10);
+  dsp_write(128);
+  for (int i = 0; i < 200; ++i) wait_ticks(last, 1193);
+}
+
+EnvironmentList window_env(const std::string& display, const std::string& folder) {
+  return {{"ZIRPEN_HOST", "sdl"},
+          {"DISPLAY", display},
+          {"SDL_VIDEODRIVER", "x11"},
+          {"SDL_AUDIODRIVER", "disk"},
+          {"SDL_DISKAUDIOFILE", folder + "/out.raw"},
+          {"SDL_DISKAUDIOFILEIN", folder + "/in.raw"}};
+}
+
+TEST_F(VirtualDisplay, ACardsToneReachesTheOutputDeviceAtItsPitch) {
+  const std::string folder = make_temp_folder("window-tone");
+  EnvironmentList env = window_env(display_, folder);
+  env.push_back({"ZIRPEN_CLOCK_STATS", "1"});
+  const host::testing::RunResult run = run_function(square_tone, "", folder, env);
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  // Statistics asked for: one lag per DAC write.
+  EXPECT_NE(run.err.find("clock: lag at 601 DAC writes"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("audio: 48000 Hz"), std::string::npos) << run.err;
+
+  std::ifstream in(folder + "/out.raw", std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::remove_all(folder);
+  std::vector<int16_t> samples(bytes.size() / 2);
+  std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+  // Rising zero crossings of the left channel, 96 frames apart at 500 Hz.
+  // A busy machine can stall the program's thread; the spans of the stalls
+  // are not rendered and the periods around them come out short, but the
+  // periods that arrived whole have the tone's pitch: the commonest one.
+  std::map<size_t, int> periods;
+  size_t last_rise = 0;
+  int peak = 0;
+  for (size_t i = 2; i + 1 < samples.size(); i += 2) {
+    if (samples[i - 2] < 0 && samples[i] >= 0) {
+      if (last_rise > 0) ++periods[i / 2 - last_rise];
+      last_rise = i / 2;
+    }
+    peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+  }
+  const auto commonest = std::max_element(
+      periods.begin(), periods.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+  ASSERT_NE(commonest, periods.end()) << run.err;
+  EXPECT_NEAR(static_cast<double>(commonest->first), 96.0, 1.0) << run.err;
+  EXPECT_GE(commonest->second, 10) << run.err;
+  // The card's power-on volumes (9 of 15) leave about 1/60 of full scale.
+  EXPECT_GT(peak, 100);
+}
+
+// Reads the converter port until the input shows the capture file's level,
+// for at most 3 s of machine time, and prints what it read last.
+void read_converter() {
+  int value = 0;
+  for (int i = 0; i < 3'000'000 && value < 190; ++i) value = pc::in(kConverterPort);
+  pc::console_printf("%d\n", value);
+}
+
+TEST_F(VirtualDisplay, TheCaptureDeviceFeedsTheConverterPortWhileTheProgramReads) {
+  const std::string folder = make_temp_folder("window-capture");
+  {
+    // 4 s of a constant 0.5: the A/D converter reads 128 + 64.
+    const std::vector<float> half(4 * 48000, 0.5f);
+    std::ofstream out(folder + "/in.raw", std::ios::binary);
+    out.write(reinterpret_cast<const char*>(half.data()),
+              static_cast<std::streamsize>(half.size() * sizeof(float)));
+  }
+  const host::testing::RunResult run =
+      run_function(read_converter, "", folder, window_env(display_, folder));
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out, "192\n") << run.err;
+}
+
+void print_and_exit() {
+  pc::console_write("auf eigenem Faden\n");
+  pc::exit(7);
+}
+
+TEST_F(VirtualDisplay, TheProgramsExitEndsTheWindowWithItsCode) {
+  const std::string folder = make_temp_folder("window-exit");
+  EnvironmentList env = window_env(display_, folder);
+  env.push_back({"SDL_AUDIODRIVER", "dummy"});
+  const host::testing::RunResult run = run_function(print_and_exit, "", folder, env);
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(run.exit_code, 7) << run.err;
+  EXPECT_EQ(run.out, "auf eigenem Faden\n");
+  EXPECT_EQ(run.err, "");
+}
+
+}  // namespace
+}  // namespace host::sdl

@@ -1,0 +1,31 @@
+# Tests of playback, recording and the oscilloscope: the routines and the
+# commands on an emulated PC in the test process.
+add_executable(sound_transfer_tests
+  ${CMAKE_CURRENT_LIST_DIR}/transfer_routine_tests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/transfer_timing_tests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sweep_trace_tests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/playback_control_tests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/recording_control_tests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/oscilloscope_tests.cpp)
+target_link_libraries(sound_transfer_tests PRIVATE zirpen_sound_transfer zirpen_voc
+  zirpen_headless_testing GTest::gtest_main)
+gtest_discover_tests(sound_transfer_tests)
+
+# The same through the real editor, headless, driven by keys and the mouse.
+add_executable(sound_editor_transfer_tests ${CMAKE_CURRENT_LIST_DIR}/editor_transfer_tests.cpp)
+target_link_libraries(sound_editor_transfer_tests PRIVATE zirpen_headless_testing
+  GTest::gtest_main)
+target_compile_definitions(sound_editor_transfer_tests PRIVATE
+  ZIRPEN_EXE="$<TARGET_FILE:zirpen>" ZIRPEN_RUN_DIR="${ZIRPEN_RUN_DIR}")
+add_dependencies(sound_editor_transfer_tests zirpen run_pictures)
+gtest_discover_tests(sound_editor_transfer_tests)
+
+# Sound in and out of the editor through files (libsndfile writes the input
+# and reads the output).
+add_executable(sound_editor_audio_tests ${CMAKE_CURRENT_LIST_DIR}/editor_audio_tests.cpp)
+target_link_libraries(sound_editor_audio_tests PRIVATE zirpen_headless_testing PkgConfig::SNDFILE
+  GTest::gtest_main)
+target_compile_definitions(sound_editor_audio_tests PRIVATE
+  ZIRPEN_EXE="$<TARGET_FILE:zirpen>" ZIRPEN_RUN_DIR="${ZIRPEN_RUN_DIR}")
+add_dependencies(sound_editor_audio_tests zirpen run_pictures)
+gtest_discover_tests(sound_editor_audio_tests)
