@@ -53,7 +53,12 @@ struct Machine::Devices {
         InterruptMask::kPort, 1, [this](uint16_t) { return interrupt_mask.value(); },
         [this](uint16_t, uint8_t value) { interrupt_mask.set(value); });
     converters = std::make_unique<PortConverters>(bus, audio, config);
-    port_log = PortLog::open(config, bus, host);
+    // The log follows the converters the machine really has: a refused
+    // port has none behind it.
+    MachineConfig logged = config;
+    logged.da_port = converters->da_port();
+    logged.ad_port = converters->ad_port();
+    port_log = PortLog::open(logged, bus, host);
   }
 };
 

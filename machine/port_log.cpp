@@ -1,6 +1,6 @@
 #include "machine/port_log.h"
 
-#include <string_view>
+#include <cstdio>
 
 #include "machine/interrupt_mask.h"
 #include "machine/machine.h"
@@ -20,23 +20,6 @@ bool is_counter_latch(uint8_t command) {
   return (command & 0x30) == 0 && (command & 0xC0) != 0xC0;
 }
 
-// Writes the digits of value in base 10 or 16 (lower case) at p; returns the
-// end.
-char* put_number(char* p, uint64_t value, unsigned base) {
-  char digits[20];
-  int count = 0;
-  do {
-    digits[count++] = "0123456789abcdef"[value % base];
-    value /= base;
-  } while (value != 0);
-  while (count > 0) *p++ = digits[--count];
-  return p;
-}
-
-char* put_text(char* p, std::string_view text) {
-  for (char c : text) *p++ = c;
-  return p;
-}
 }  // namespace
 
 std::unique_ptr<PortLog> PortLog::open(const MachineConfig& config, PortBus& bus, Host& host) {
@@ -79,15 +62,9 @@ void PortLog::logged_write(uint16_t port, uint8_t value) {
 }
 
 void PortLog::write_line(char direction, uint16_t port, uint8_t value) {
-  // "18446744073709551615 w 0xffff 0xff\n" at most.
-  char line[40];
-  char* p = put_number(line, Timer::ticks_at(host_.now_ns()), 10);
-  *p++ = ' ';
-  *p++ = direction;
-  p = put_number(put_text(p, " 0x"), port, 16);
-  p = put_number(put_text(p, " 0x"), value, 16);
-  *p++ = '\n';
-  std::fwrite(line, 1, static_cast<size_t>(p - line), file_);
+  std::fprintf(file_, "%llu %c 0x%x 0x%x\n",
+               static_cast<unsigned long long>(Timer::ticks_at(host_.now_ns())), direction,
+               static_cast<unsigned>(port), static_cast<unsigned>(value));
 }
 
 }  // namespace machine
