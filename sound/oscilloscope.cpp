@@ -67,7 +67,8 @@ void Oszi(uint16_t key) {
   uint8_t buffer[kColumnBuffer] = {};
   if (INsound == 2 || INsound == 3) {
     SB_oszi0(buffer);
-  } else if (INsound == 1) {
+  } else if (INsound == 1 && ADPort != 0) {
+    // No converter byte is ever read from port 0 (another device's).
     AD_oszi0(buffer);
   }
 

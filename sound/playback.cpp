@@ -76,7 +76,9 @@ void play(const uint8_t* first, const uint8_t* end, uint32_t period_ticks, uint8
   if (mode > 2) return;
   if (OUTsound == 2 || OUTsound == 3) {
     kCard[mode](first, end, period_ticks);
-  } else if (OUTsound == 1) {
+  } else if (OUTsound == 1 && DAPort != 0) {
+    // Port 0 belongs to another device on a PC: a converter without a
+    // configured port plays nothing, as a device without a driver.
     kPort[mode](first, end, period_ticks);
   }
 }

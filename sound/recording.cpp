@@ -41,7 +41,9 @@ uint32_t digi(uint8_t* first, const uint8_t* end, uint32_t period_ticks, uint8_t
   static constexpr Routine kPort[] = {AD_digi0, AD_digi1, AD_digi2};
   if (mode > 2) return 0;
   if (INsound == 2 || INsound == 3) return kCard[mode](first, end, period_ticks);
-  if (INsound == 1) return kPort[mode](first, end, period_ticks);
+  // Port 0 belongs to another device on a PC: a converter without a
+  // configured port records nothing, as a device without a driver.
+  if (INsound == 1 && ADPort != 0) return kPort[mode](first, end, period_ticks);
   return 0;
 }
 

@@ -1,6 +1,6 @@
 // The two transfer loops every playback and recording routine is made of.
-// Output/Input is the device's exchange of one sample (dsp_exchange.h,
-// port_converter.h), Geometry the trace (sweep_trace.h). Per sample the loop
+// Output/Input is the device's exchange of one sample (sample_exchange.h),
+// Geometry the trace (sweep_trace.h). Per sample the loop
 // waits for the sample clock, draws at most four dots and exchanges one
 // byte; the stop key and the Scroll Lock marks are looked at only at the
 // start of a sweep.
@@ -30,7 +30,9 @@ inline bool playback_sweep_start(const uint8_t* p) {
 }
 
 // Plays first .. end - 1 at one sample per period (timer ticks). Stops at a
-// sweep start when the left Ctrl key is held.
+// sweep start when the left Ctrl key is held. The end is tested before each
+// sample, which for the ranges the callers pass (more than 3 samples) is the
+// same as after each; a range that is empty plays nothing.
 template <class Output, class Geometry>
 void play_samples(const uint8_t* first, const uint8_t* end, uint32_t period_ticks) {
   SampleClock clock(period_ticks);
