@@ -46,12 +46,14 @@ clean:
 FUZZ_SECONDS ?= 600
 fuzz: setup
 	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DZIRPEN_FUZZ=ON -DBUILD_TESTING=OFF
-	cmake --build build-fuzz -j $(JOBS) --target xload_fuzz xload_seeds voc_fuzz voc_seeds
-	rm -rf build-fuzz/corpus && mkdir -p build-fuzz/corpus/xload build-fuzz/corpus/xload-seeds build-fuzz/corpus/voc build-fuzz/corpus/voc-seeds
+	cmake --build build-fuzz -j $(JOBS) --target xload_fuzz xload_seeds voc_fuzz voc_seeds config_fuzz
+	rm -rf build-fuzz/corpus && mkdir -p build-fuzz/corpus/xload build-fuzz/corpus/xload-seeds build-fuzz/corpus/voc build-fuzz/corpus/voc-seeds build-fuzz/corpus/config build-fuzz/corpus/config-seeds
 	./build-fuzz/xload_seeds build-fuzz/corpus/xload-seeds
 	./build-fuzz/xload_fuzz -max_total_time=$(FUZZ_SECONDS) build-fuzz/corpus/xload build-fuzz/corpus/xload-seeds
 	./build-fuzz/voc_seeds build-fuzz/corpus/voc-seeds
 	./build-fuzz/voc_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=70000 build-fuzz/corpus/voc build-fuzz/corpus/voc-seeds
+	cp run/zirpen.ini tests/shell/fixtures/*.ini build-fuzz/corpus/config-seeds
+	./build-fuzz/config_fuzz -max_total_time=$(FUZZ_SECONDS) -dict=fuzz/config.dict build-fuzz/corpus/config build-fuzz/corpus/config-seeds
 
 screenshots: build
 	sh tools/screenshots.sh build

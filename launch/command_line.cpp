@@ -62,8 +62,6 @@ std::string usage_text() {
          "legt ihn mit den Vorgaben an. Mehr: man zirpen\n";
 }
 
-std::string version_text() {
-  return "ZIRPEN V1.81 für Linux, Version " ZIRPEN_LINUX_VERSION "\n";
-}
+std::string version_text() { return "ZIRPEN V1.81 für Linux, Version " ZIRPEN_LINUX_VERSION "\n"; }
 
 }  // namespace launch

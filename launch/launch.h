@@ -11,8 +11,8 @@
 namespace launch {
 
 struct Start {
-  std::optional<int> exit_code;     // set: end the process with it right away
-  std::optional<std::string> file;  // the sound file to load at start-up
+  std::optional<int> exit_code;       // set: end the process with it right away
+  std::optional<std::string> file;    // the sound file to load at start-up
   std::filesystem::path work_folder;  // the folder to move to; empty: stay
 };
 

@@ -54,7 +54,8 @@ bool present(const fs::path& path) {
 }  // namespace
 
 fs::path user_folder(const char* xdg_data_home, const std::string& home) {
-  if (xdg_data_home != nullptr && xdg_data_home[0] == '/') return fs::path(xdg_data_home) / "zirpen";
+  if (xdg_data_home != nullptr && xdg_data_home[0] == '/')
+    return fs::path(xdg_data_home) / "zirpen";
   if (home.empty()) return {};
   return fs::path(home) / ".local" / "share" / "zirpen";
 }

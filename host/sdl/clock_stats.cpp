@@ -20,6 +20,12 @@ void ClockStats::add_jump(uint64_t at_ns, uint64_t size_ns) {
   total_jump_ns_ += size_ns;
   largest_jump_ns_ = std::max(largest_jump_ns_, size_ns);
   if (jumps_.size() < kJumpsKept) jumps_.push_back({at_ns, size_ns});
+  size_t c = 0;
+  while (c < std::size(kJumpClassesMs) &&
+         size_ns > static_cast<uint64_t>(kJumpClassesMs[c]) * 1'000'000) {
+    ++c;
+  }
+  ++jump_classes_[c];
 }
 
 void ClockStats::add_lag(int64_t lag_ns) {
@@ -64,6 +70,15 @@ void ClockStats::print(std::FILE* out) const {
                "clock: %" PRIu64 " jumps, largest %.3f ms, total %.3f ms; %" PRIu64
                " idle catch-ups\n",
                jump_count_, ms(largest_jump_ns_), ms(total_jump_ns_), catch_ups_);
+  if (jump_count_ > 0) {
+    std::fprintf(out, "clock: jumps by size:");
+    int lower = 1;
+    for (size_t c = 0; c < std::size(kJumpClassesMs); ++c) {
+      std::fprintf(out, " %d-%d ms %" PRIu64 ",", lower, kJumpClassesMs[c], jump_classes_[c]);
+      lower = kJumpClassesMs[c];
+    }
+    std::fprintf(out, " over %d ms %" PRIu64 "\n", lower, jump_classes_[std::size(kJumpClassesMs)]);
+  }
   for (const Jump& j : jumps_) {
     std::fprintf(out, "clock: jump at %.3f ms: %.3f ms\n", ms(j.at_ns), ms(j.size_ns));
   }

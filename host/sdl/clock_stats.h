@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 namespace host::sdl {
@@ -32,6 +33,10 @@ class ClockStats {
   uint64_t total_jump_ns() const { return total_jump_ns_; }
   // The first kJumpsKept jumps.
   const std::vector<Jump>& jumps() const { return jumps_; }
+  // How many jumps were at most kJumpClassesMs[i] ms (and above the class
+  // before); the last class counts every larger one.
+  static constexpr int kJumpClassesMs[] = {2, 5, 10, 100};
+  uint64_t jumps_in_class(size_t i) const { return jump_classes_[i]; }
   uint64_t catch_ups() const { return catch_ups_; }
 
   uint64_t lag_count() const { return lag_count_; }
@@ -50,6 +55,7 @@ class ClockStats {
   uint64_t largest_jump_ns_ = 0;
   uint64_t total_jump_ns_ = 0;
   std::vector<Jump> jumps_;
+  uint64_t jump_classes_[std::size(kJumpClassesMs) + 1] = {};
   uint64_t catch_ups_ = 0;
 
   std::vector<uint64_t> lag_buckets_;  // allocated by the first sample

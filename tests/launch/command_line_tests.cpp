@@ -1,11 +1,11 @@
 // The command line: a file, --help, --version and the usage errors.
-#include "launch/command_line.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "launch/command_line.h"
 
 namespace {
 
@@ -56,15 +56,27 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"help", {"--help"}, Request::kHelp, nullptr, ""},
         LineCase{"version", {"--version"}, Request::kVersion, nullptr, ""},
         LineCase{"help_behind_a_file", {"a.voc", "--help"}, Request::kHelp, nullptr, ""},
-        LineCase{"first_of_help_and_version", {"--version", "--help"}, Request::kVersion,
-                 nullptr, ""},
-        LineCase{"unknown_short", {"-x"}, Request::kUsageError, nullptr,
+        LineCase{
+            "first_of_help_and_version", {"--version", "--help"}, Request::kVersion, nullptr, ""},
+        LineCase{"unknown_short",
+                 {"-x"},
+                 Request::kUsageError,
+                 nullptr,
                  "zirpen: unbekannte Option '-x' (zirpen --help zeigt den Aufruf)"},
-        LineCase{"no_abbreviation", {"--hel"}, Request::kUsageError, nullptr,
+        LineCase{"no_abbreviation",
+                 {"--hel"},
+                 Request::kUsageError,
+                 nullptr,
                  "zirpen: unbekannte Option '--hel' (zirpen --help zeigt den Aufruf)"},
-        LineCase{"unknown_before_help", {"-h", "--help"}, Request::kUsageError, nullptr,
+        LineCase{"unknown_before_help",
+                 {"-h", "--help"},
+                 Request::kUsageError,
+                 nullptr,
                  "zirpen: unbekannte Option '-h' (zirpen --help zeigt den Aufruf)"},
-        LineCase{"two_files", {"a.voc", "b.voc"}, Request::kUsageError, nullptr,
+        LineCase{"two_files",
+                 {"a.voc", "b.voc"},
+                 Request::kUsageError,
+                 nullptr,
                  "zirpen: nur eine DATEI erlaubt, 'b.voc' ist zu viel (zirpen --help zeigt den "
                  "Aufruf)"}),
     [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });

@@ -1,8 +1,7 @@
 // Telling an installed executable from a build by its own place.
-#include "launch/install_paths.h"
-
 #include <gtest/gtest.h>
 
+#include "launch/install_paths.h"
 #include "tests/launch/temp_folder.h"
 
 namespace {

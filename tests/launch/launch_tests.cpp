@@ -1,13 +1,12 @@
 // The launcher as a build in the repository meets it: no installation, so
 // the program starts in the current folder exactly as it always has. The
 // installed program's ways are run end to end in tests/dist.
-#include "launch/launch.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
 
+#include "launch/launch.h"
 #include "tests/launch/temp_folder.h"
 
 namespace {

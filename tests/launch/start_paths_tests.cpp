@@ -1,13 +1,13 @@
 // Names given relative to the start folder, made absolute before the
 // program moves to its working folder.
-#include "launch/start_paths.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "launch/start_paths.h"
 
 namespace {
 
@@ -53,8 +53,8 @@ class FileVariables : public ::testing::Test {
     return v ? v : "(unset)";
   }
 
-  static constexpr const char* kNames[] = {"ZIRPEN_SCRIPT", "ZIRPEN_AUDIO_OUT", "ZIRPEN_AUDIO_IN",
-                                           "ZIRPEN_PORT_LOG", "ZIRPEN_HOST", "ZIRPEN_SB"};
+  static constexpr const char* kNames[] = {"ZIRPEN_SCRIPT",   "ZIRPEN_AUDIO_OUT", "ZIRPEN_AUDIO_IN",
+                                           "ZIRPEN_PORT_LOG", "ZIRPEN_HOST",      "ZIRPEN_SB"};
   std::vector<std::optional<std::string>> saved_;
 };
 

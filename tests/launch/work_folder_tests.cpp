@@ -1,12 +1,11 @@
 // The per-user working folder: where it lies, how it is made and filled.
-#include "launch/work_folder.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <ostream>
 #include <string>
 
+#include "launch/work_folder.h"
 #include "tests/launch/temp_folder.h"
 
 namespace {
@@ -81,7 +80,8 @@ TEST_F(ProvideDefaults, KeepsTheUsersFilesAndBringsBackMissingOnes) {
 
   EXPECT_EQ(launch::provide_defaults(defaults(), folder), "");
   EXPECT_EQ(read_file(folder / "zirpen.ini"), "EditSize=2000\n# meine\n");
-  EXPECT_EQ(read_file(folder / "samples" / "vogel.voc"), read_file(defaults() / "samples/vogel.voc"));
+  EXPECT_EQ(read_file(folder / "samples" / "vogel.voc"),
+            read_file(defaults() / "samples/vogel.voc"));
   EXPECT_EQ(read_file(folder / "samples" / "eigene.voc"), "mine");
 }
 

@@ -9,10 +9,10 @@ namespace {
 
 // Colour numbers of the main screen.
 constexpr uint8_t kBlack = 0;
-constexpr uint8_t kFrame = 1;      // the dark blue of the help pages' bottom bar
-constexpr uint8_t kButton = 3;     // panel button face
-constexpr uint8_t kSelected = 4;   // the selection's highlight on black
-constexpr uint8_t kWave = 10;      // waveform
+constexpr uint8_t kFrame = 1;          // the dark blue of the help pages' bottom bar
+constexpr uint8_t kButton = 3;         // panel button face
+constexpr uint8_t kSelected = 4;       // the selection's highlight on black
+constexpr uint8_t kWave = 10;          // waveform
 constexpr uint8_t kWaveSelected = 14;  // waveform inside the selection (10 | 4)
 
 constexpr double kPi = 3.14159265358979323846;

@@ -159,6 +159,10 @@ TEST(ClockStats, PrintsJumpsAndLags) {
             std::string::npos)
       << printed;
   EXPECT_NE(printed.find("clock: jump at 1500.000 ms: 2.345 ms\n"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("clock: jumps by size: 1-2 ms 1, 2-5 ms 1, 5-10 ms 0, 10-100 ms 0, "
+                         "over 100 ms 0\n"),
+            std::string::npos)
+      << printed;
   EXPECT_NE(printed.find("clock: lag at 1 DAC writes: median 1.0 us"), std::string::npos)
       << printed;
 }
