@@ -8,7 +8,7 @@
 #include "screen/panel.h"
 #include "screen/picture.h"
 #include "screen/waveform.h"
-#include "shell/settings.h"
+#include "store/settings.h"
 #include "store/buffers.h"
 
 namespace {

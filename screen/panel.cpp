@@ -8,7 +8,7 @@
 #include "screen/panel_units.h"
 #include "screen/panel_value.h"
 #include "screen/text.h"
-#include "shell/settings.h"
+#include "store/settings.h"
 #include "store/buffers.h"
 
 uint8_t Mix = 0;

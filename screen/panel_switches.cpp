@@ -5,7 +5,7 @@
 #include "screen/draw.h"
 #include "screen/mouse.h"
 #include "screen/panel.h"
-#include "shell/settings.h"
+#include "store/settings.h"
 
 namespace {
 

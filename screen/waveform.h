@@ -7,5 +7,8 @@
 void VOCdisp(uint32_t start, uint32_t end);  // redraws rows 0..255, then PARAdisp
 void AendAusschnitt(uint16_t x, uint16_t y, uint16_t button);
 void SetAuss(uint8_t slot, uint16_t button);
+// What plays a slot's stretch when SetAuss gets both buttons or the middle
+// one: the shell sets it to the playback command; unset, nothing is played.
+extern void (*SlotAbspielen)(uint8_t* first, uint8_t* end);
 void ZoomIn();
 void ZoomOut();

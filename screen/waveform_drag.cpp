@@ -12,7 +12,7 @@
 #include "screen/text.h"
 #include "screen/waveform.h"
 #include "screen/waveform_mask.h"
-#include "shell/settings.h"
+#include "store/settings.h"
 #include "store/buffers.h"
 
 namespace {

@@ -3,8 +3,9 @@
 // both buttons or the middle one play it.
 #include "screen/mouse.h"
 #include "screen/waveform.h"
-#include "shell/commands.h"
 #include "store/buffers.h"
+
+void (*SlotAbspielen)(uint8_t* first, uint8_t* end) = nullptr;
 
 namespace {
 
@@ -28,7 +29,7 @@ void SetAuss(uint8_t slot, uint16_t button) {
       case 3:
       case 4:
         // Both buttons or the middle one play the slot's stretch.
-        run(commands.Abspielen, VOCp + Auss[slot][0], VOCp + Auss[slot][1]);
+        if (SlotAbspielen) SlotAbspielen(VOCp + Auss[slot][0], VOCp + Auss[slot][1]);
         break;
       default:
         break;

@@ -70,4 +70,5 @@ void bind_commands() {
   // The changing commands keep what they alter in the undo history.
   record_changes(t);
   commands = t;
+  SlotAbspielen = Abspielen;
 }

@@ -3,7 +3,7 @@
 #include "machine/pc.h"
 #include "shell/config.h"
 #include "shell/config_steps.h"
-#include "shell/settings.h"
+#include "store/settings.h"
 #include "store/buffers.h"
 #include "store/undo_history.h"
 

@@ -6,7 +6,7 @@
 #include "screen/video.h"
 #include "shell/config.h"
 #include "shell/config_steps.h"
-#include "shell/settings.h"
+#include "store/settings.h"
 #include "sound/mixer.h"
 #include "sound/sound_blaster.h"
 #include "store/buffers.h"

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "shell/commands.h"
-#include "shell/settings.h"
+#include "store/settings.h"
 #include "shell/view_commands.h"
 #include "store/buffers.h"
 

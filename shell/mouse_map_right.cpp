@@ -3,7 +3,7 @@
 #include "screen/panel.h"
 #include "shell/commands.h"
 #include "shell/mouse_map_cells.h"
-#include "shell/settings.h"
+#include "store/settings.h"
 
 namespace {
 

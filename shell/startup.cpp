@@ -12,7 +12,7 @@
 #include "shell/config.h"
 #include "shell/key_map.h"
 #include "shell/mouse_map.h"
-#include "shell/settings.h"
+#include "store/settings.h"
 #include "sound/sound_blaster.h"
 #include "store/buffers.h"
 #include "store/files.h"

@@ -4,7 +4,7 @@
 // every click on the choices' side the whole mixer is written again.
 #include <cstdint>
 
-#include "shell/settings.h"
+#include "store/settings.h"
 #include "sound/dialog_frame.h"
 #include "sound/mixer.h"
 #include "sound/sound_dialogs.h"

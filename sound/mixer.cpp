@@ -1,7 +1,7 @@
 #include "sound/mixer.h"
 
 #include "machine/pc.h"
-#include "shell/settings.h"
+#include "store/settings.h"
 #include "sound/sound_blaster.h"
 
 namespace {

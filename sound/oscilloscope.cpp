@@ -9,7 +9,7 @@
 #include "screen/panel.h"
 #include "screen/text.h"
 #include "screen/waveform.h"
-#include "shell/settings.h"
+#include "store/settings.h"
 #include "sound/sample_exchange.h"
 #include "sound/sound_blaster.h"
 #include "sound/sweep_trace.h"

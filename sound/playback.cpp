@@ -8,7 +8,7 @@
 #include "screen/picture.h"
 #include "screen/text.h"
 #include "screen/waveform.h"
-#include "shell/settings.h"
+#include "store/settings.h"
 #include "sound/sample_clock.h"
 #include "sound/sound_blaster.h"
 #include "sound/transfer_commands.h"

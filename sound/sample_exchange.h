@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "machine/pc.h"
-#include "shell/settings.h"
+#include "store/settings.h"
 #include "sound/sound_blaster.h"
 
 // The Sound Blaster's DSP: direct output (0x10, then the sample) and direct

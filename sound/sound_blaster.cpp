@@ -1,7 +1,7 @@
 #include "sound/sound_blaster.h"
 
 #include "machine/pc.h"
-#include "shell/settings.h"
+#include "store/settings.h"
 
 uint32_t SB_Port;
 uint32_t SB_RESET_Port;

@@ -5,7 +5,7 @@
 // the old one.
 #include <cstdint>
 
-#include "shell/settings.h"
+#include "store/settings.h"
 #include "sound/dialog_frame.h"
 #include "sound/sound_blaster.h"
 #include "sound/sound_dialogs.h"

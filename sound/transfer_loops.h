@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "shell/settings.h"
+#include "store/settings.h"
 #include "sound/sample_clock.h"
 #include "sound/sweep_trace.h"
 #include "sound/transfer_state.h"

@@ -8,7 +8,7 @@
 #include "machine/pc.h"
 #include "screen/draw.h"
 #include "screen/text.h"
-#include "shell/settings.h"
+#include "store/settings.h"
 #include "store/file_path.h"
 #include "store/file_search.h"
 #include "store/files.h"

@@ -19,7 +19,7 @@
 #include "screen/mouse.h"
 #include "screen/panel.h"
 #include "screen/video.h"
-#include "shell/settings.h"
+#include "store/settings.h"
 #include "store/buffers.h"
 
 // The command the child runs; set before each run.

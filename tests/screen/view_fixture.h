@@ -22,7 +22,7 @@
 #include "machine/vga/vga.h"
 #include "screen/panel.h"
 #include "screen/video.h"
-#include "shell/settings.h"
+#include "store/settings.h"
 #include "store/buffers.h"
 
 // One input event the host hands over at the program's next poll.

@@ -4,7 +4,6 @@
 
 #include "screen/draw.h"
 #include "screen/waveform.h"
-#include "shell/commands.h"
 #include "tests/screen/view_fixture.h"
 
 namespace {
@@ -70,14 +69,14 @@ TEST_F(SlotTest, OtherButtonsChangeAndDrawNothingButWaitForRelease) {
 TEST_F(SlotTest, BothButtonsOrTheMiddleOnePlayTheSlot) {
   static std::vector<std::pair<uint8_t*, uint8_t*>> played;
   played.clear();
-  commands.Abspielen = [](uint8_t* first, uint8_t* end) { played.push_back({first, end}); };
+  SlotAbspielen = [](uint8_t* first, uint8_t* end) { played.push_back({first, end}); };
   Auss[5][0] = 1200;
   Auss[5][1] = 4800;
   for (uint16_t button : {3, 4, 5, 6, 7, 1, 2}) {
     host_.steps = {mouse_at(10, 0, 470)};
     SetAuss(5, button);
   }
-  commands = CommandTable{};
+  SlotAbspielen = nullptr;
   const std::pair<uint8_t*, uint8_t*> slot{VOCp + 1200, VOCp + 4800};
   EXPECT_EQ(played, (std::vector<std::pair<uint8_t*, uint8_t*>>{slot, slot}));
 }

@@ -16,7 +16,7 @@
 #include "screen/picture.h"
 #include "screen/video.h"
 #include "screen/waveform.h"
-#include "shell/settings.h"
+#include "store/settings.h"
 #include "store/buffers.h"
 #include "tests/screen/view_pictures.h"
 

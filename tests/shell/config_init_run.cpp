@@ -11,7 +11,7 @@
 #include "machine/pc.h"
 #include "machine/sound_blaster/sound_blaster.h"
 #include "shell/config.h"
-#include "shell/settings.h"
+#include "store/settings.h"
 #include "sound/sound_blaster.h"
 #include "store/buffers.h"
 #include "store/undo_history.h"

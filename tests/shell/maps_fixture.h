@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "screen/panel.h"
-#include "shell/settings.h"
+#include "store/settings.h"
 #include "store/buffers.h"
 #include "tests/shell/command_recorder.h"
 

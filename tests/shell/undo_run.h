@@ -21,7 +21,7 @@
 #include "screen/panel.h"
 #include "screen/video.h"
 #include "shell/commands.h"
-#include "shell/settings.h"
+#include "store/settings.h"
 #include "store/buffers.h"
 #include "store/undo_history.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "machine/port_bus.h"
-#include "shell/settings.h"
+#include "store/settings.h"
 #include "sound/transfer_commands.h"
 #include "store/buffers.h"
 #include "tests/sound/transfer_fixture.h"

@@ -17,7 +17,7 @@
 #include "screen/mouse.h"
 #include "screen/panel.h"
 #include "screen/video.h"
-#include "shell/settings.h"
+#include "store/settings.h"
 #include "sound/mixer.h"
 #include "sound/sound_blaster.h"
 #include "store/buffers.h"

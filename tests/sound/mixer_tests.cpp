@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "shell/settings.h"
+#include "store/settings.h"
 #include "sound/mixer.h"
 #include "sound/sound_blaster.h"
 #include "tests/sound/sound_machine.h"

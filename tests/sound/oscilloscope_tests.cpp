@@ -10,7 +10,7 @@
 #include "machine/audio/audio_io.h"
 #include "screen/panel.h"
 #include "screen/waveform.h"
-#include "shell/settings.h"
+#include "store/settings.h"
 #include "sound/transfer_commands.h"
 #include "store/buffers.h"
 #include "tests/sound/transfer_fixture.h"

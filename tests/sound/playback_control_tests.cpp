@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "machine/sound_blaster/sound_blaster.h"
-#include "shell/settings.h"
+#include "store/settings.h"
 #include "sound/transfer_commands.h"
 #include "sound/transfer_state.h"
 #include "store/buffers.h"

@@ -6,7 +6,7 @@
 
 #include "machine/audio/audio_io.h"
 #include "machine/port_bus.h"
-#include "shell/settings.h"
+#include "store/settings.h"
 #include "sound/sound_blaster.h"
 #include "tests/sound/sound_machine.h"
 

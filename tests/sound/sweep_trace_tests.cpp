@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "machine/audio/audio_io.h"
-#include "shell/settings.h"
+#include "store/settings.h"
 #include "sound/sweep_trace.h"
 #include "sound/transfer_routines.h"
 #include "tests/sound/transfer_fixture.h"

@@ -24,7 +24,7 @@
 #include "machine/vga/vga.h"
 #include "screen/panel.h"
 #include "screen/video.h"
-#include "shell/settings.h"
+#include "store/settings.h"
 #include "sound/sound_blaster.h"
 #include "sound/transfer_state.h"
 #include "store/buffers.h"

@@ -16,7 +16,7 @@
 #include "machine/pc.h"
 #include "screen/mouse.h"
 #include "screen/video.h"
-#include "shell/settings.h"
+#include "store/settings.h"
 #include "store/buffers.h"
 #include "store/file_list.h"
 #include "store/files.h"

@@ -1,4 +1,4 @@
-#include "shell/settings.h"
+#include "store/settings.h"
 
 uint8_t Repeat;
 uint8_t Ton;
