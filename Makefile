@@ -57,3 +57,14 @@ fuzz: setup
 
 screenshots: build
 	sh tools/screenshots.sh build
+
+# Random input over the editor (tests/monkey/): seeds from SEED on, one
+# script each, until SECONDS are over; every failing seed is printed with
+# its configuration and script.
+SECONDS ?= 600
+SEED ?= 1
+.PHONY: monkey
+monkey: setup
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build -j $(JOBS) --target zirpen_monkey
+	./build/zirpen_monkey $(SECONDS) $(SEED)

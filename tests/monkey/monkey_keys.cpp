@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 
 namespace monkey {
 namespace {
@@ -88,6 +89,13 @@ bool bound(int code) {
 }  // namespace
 
 std::span<const MonkeyKey> map_keys() { return kKeys; }
+
+const MonkeyKey& map_key(int code) {
+  for (const MonkeyKey& k : kKeys) {
+    if (k.code == code) return k;
+  }
+  throw std::invalid_argument("no key " + std::to_string(code) + " in the key map");
+}
 
 const std::vector<int>& unbound_keys() {
   static const std::vector<int> keys = [] {

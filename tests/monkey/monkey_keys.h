@@ -18,6 +18,8 @@ struct MonkeyKey {
 
 // Every key of the key map (Q, which ends the editor, among them).
 std::span<const MonkeyKey> map_keys();
+// The entry of a key of the map; the code must be one.
+const MonkeyKey& map_key(int code);
 
 inline constexpr int kEnterKey = 0x0D;
 inline constexpr int kEscKey = 0x1B;

@@ -37,9 +37,10 @@ struct MonkeySetup {
 MonkeySetup plan_setup(uint64_t seed);
 
 // The folders of one run: base (removed afterwards) holds base/a/b, the
-// editor's folder, and base/audio with the input and output sound.
+// editor's folder, base/audio with the input and output sound, and
+// base/screens for the screen text after each action.
 struct MonkeyFolder {
-  std::string base, run, audio_in, audio_out;
+  std::string base, run, audio_in, audio_out, screens;
 };
 
 // Writes the setup into a fresh temporary folder; the pictures are copied

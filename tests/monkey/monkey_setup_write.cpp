@@ -125,7 +125,10 @@ MonkeyFolder write_setup(const MonkeySetup& setup, const std::string& pictures_d
   folder.run = run.string();
   folder.audio_in = (base / "audio" / "in.wav").string();
   folder.audio_out = (base / "audio" / "out.wav").string();
-  for (const fs::path& p : {run / "sub", run / "samples", base / "audio"}) fs::create_directories(p);
+  folder.screens = (base / "screens").string();
+  for (const fs::path& p : {run / "sub", run / "samples", base / "audio", base / "screens"}) {
+    fs::create_directories(p);
+  }
   std::ofstream(run / "zirpen.ini", std::ios::binary) << setup.ini;
   for (const char* name : {"zirpen.000", "zirpen.001", "zirpen.002"}) {
     fs::copy_file(fs::path(pictures_dir) / name, run / name);

@@ -27,7 +27,16 @@ void Steps::key(int code, const std::string& what) {
   line("key " + hex(code) + (what.empty() ? "" : "  # " + what));
 }
 
+void Steps::keys(const std::vector<int>& codes, const std::string& what) {
+  if (codes.empty()) return;
+  std::string step = "key";
+  for (int code : codes) step += " " + hex(code);
+  line(step + (what.empty() ? "" : "  # " + what));
+}
+
 void Steps::type(const std::string& text) { line("type " + text); }
+
+void Steps::hover(Point p) { line("mouse " + at(p) + " 0"); }
 
 void Steps::press(Point p, int buttons) { line("mouse " + at(p) + " " + std::to_string(buttons)); }
 
@@ -35,11 +44,12 @@ void Steps::move(Point p, int buttons) { press(p, buttons); }
 
 void Steps::release(Point p) { line("mouse " + at(p) + " 0"); }
 
-void Steps::hold() { line("wait " + std::to_string(random_.between(15, 120))); }
+void Steps::hold() { line("at " + std::to_string(random_.between(15, 120))); }
 
 void Steps::pause() { line("wait " + std::to_string(random_.between(20, 250))); }
 
 void Steps::click(Point p, int buttons) {
+  hover(p);
   press(p, buttons);
   hold();
   release(p);
@@ -52,6 +62,8 @@ void Steps::stop_transfer(int after_ms) {
   line("at " + std::to_string(random_.between(kLongestSweepMs + 100, 900)));
   line("ctrl up");
 }
+
+void Steps::screen_text(const std::string& file) { line("text " + file); }
 
 void Steps::scroll_marks(int on_after_ms, int off_after_ms) {
   line("at " + std::to_string(on_after_ms));

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "tests/monkey/monkey_random.h"
 
@@ -27,17 +28,28 @@ class Steps {
   void note(const std::string& text);
   // One key code, with what it is as a comment.
   void key(int code, const std::string& what = "");
+  // Several key codes in one step (queued together).
+  void keys(const std::vector<int>& codes, const std::string& what = "");
   // The text as typed keys; it must not be empty.
   void type(const std::string& text);
 
+  // The pointer moved to p with no button down.
+  void hover(Point p);
   void press(Point p, int buttons);
   void move(Point p, int buttons);
   void release(Point p);
-  // A press held for a few polls.
+  // A button held (or the pointer resting) for 15 to 120 ms while the
+  // editor goes on polling. An `at`, not a `wait`: the editor runs meanwhile,
+  // and the step behind it is taken at a port access or at the advance of
+  // an input poll, so a release behind it is seen by the very next mouse
+  // read. (The headless host holds every step behind a mouse step until a
+  // mouse read has seen it, and a mouse step taken inside a mouse read's
+  // own poll counts as seen only by the read after it; a playback that
+  // starts at the release reads no more, and left Ctrl would never come.)
   void hold();
   // A person between two actions.
   void pause();
-  // Press, hold, let go, pause.
+  // Move there, press, hold, let go, pause.
   void click(Point p, int buttons);
 
   // after_ms after the step before, left Ctrl goes down, and comes up again
@@ -46,6 +58,9 @@ class Steps {
   void stop_transfer(int after_ms);
   // Scroll Lock switched on and off again during a playback (marks).
   void scroll_marks(int on_after_ms, int off_after_ms);
+
+  // The screen's text grid into a file (named from the editor's folder).
+  void screen_text(const std::string& file);
 
   const std::string& text() const { return text_; }
   size_t step_count() const { return steps_; }
