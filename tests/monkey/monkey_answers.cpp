@@ -30,13 +30,11 @@ int Monkey::buttons() {
 
 void Monkey::key_command(const MonkeyKey& key) {
   s_.key(key.code, key.name);
-  switch (key.kind) {
-    case Press::kTransfer:
-      stop_running_transfer(key.code == 0x08 || key.code == 0x0D || key.code == 0x20);
-      break;
-    default:
-      follow_up(key.kind, kEmptyField);
-      break;
+  if (key.kind == Press::kTransfer) {
+    // Backspace, Enter and Space play; Scroll Lock sets marks then.
+    stop_running_transfer(key.code == 0x08 || key.code == 0x0D || key.code == 0x20);
+  } else {
+    follow_up(key.kind, kEmptyField);
   }
 }
 

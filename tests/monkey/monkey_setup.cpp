@@ -27,7 +27,10 @@ std::string devices(Random& r, const char* key, bool input) {
 
 std::string configuration(Random& r, const std::string& mask) {
   std::string ini;
-  ini += "EditSize=" + std::to_string(r.pick({20000, 60000, 120000, 200000})) + "\n";
+  // Now and then a buffer of 30,000,000 samples: positions past 2^24,
+  // effects over the whole buffer.
+  const int edit_size = r.chance(5) ? 30000000 : r.pick({20000, 60000, 120000, 200000});
+  ini += "EditSize=" + std::to_string(edit_size) + "\n";
   ini += "BufferSize=" + std::to_string(r.pick({3000, 20000, 60000, 100000})) + "\n";
   ini += "SampleRate=" + std::to_string(file_rate(r)) + "\n";
   ini += "Repeat=" + yes_no(r) + "\nSoundOutput=" + yes_no(r) + "\nTimeDisplay=" + yes_no(r) +

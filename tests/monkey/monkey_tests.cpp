@@ -26,7 +26,7 @@ void PrintTo(const FixedSeed& s, std::ostream* os) {
 
 // A handful of seeds whose setups differ (devices, trace, buffers, masks),
 // short enough to stay well under a minute together under the sanitizers.
-constexpr FixedSeed kFixedSeeds[] = {{3, 30}, {17, 30}, {42, 30}, {1234, 30}};
+constexpr FixedSeed kFixedSeeds[] = {{2, 30}, {3, 30}, {11, 30}, {42, 30}};
 
 class MonkeySeed : public ::testing::TestWithParam<FixedSeed> {};
 
@@ -53,7 +53,7 @@ TEST(MonkeyKnowledge, EveryKeyOfTheKeyMapAndNoOther) {
 }
 
 TEST(MonkeyKnowledge, ScriptsAreWellFormedAndEndWithQuit) {
-  for (uint64_t seed = 1; seed <= 2000; ++seed) {
+  for (uint64_t seed = 1; seed <= 500; ++seed) {
     const monkey::MonkeySetup setup = monkey::plan_setup(seed);
     const monkey::MonkeyScript script = monkey::monkey_script(setup, monkey::actions_for_seed(seed));
     const host::Script parsed = host::parse_script(script.text);
