@@ -45,4 +45,15 @@ size_t OutputRing::read(int16_t* interleaved, size_t frames) {
   return count;
 }
 
+bool OutputRing::discard_if_silent() {
+  const uint64_t read = read_.load(std::memory_order_relaxed);
+  const uint64_t written = written_.load(std::memory_order_acquire);
+  for (uint64_t f = read; f < written; ++f) {
+    const size_t at = 2 * (static_cast<size_t>(f) & mask_);
+    if (samples_[at] != 0 || samples_[at + 1] != 0) return false;
+  }
+  read_.store(written, std::memory_order_release);
+  return true;
+}
+
 }  // namespace host::sdl

@@ -26,6 +26,9 @@ class OutputRing {
   size_t write(const int16_t* interleaved, size_t frames);
   // Reader: takes up to frames, oldest first; returns how many it took.
   size_t read(int16_t* interleaved, size_t frames);
+  // Reader: drops the waiting frames if every one is silence (all zero);
+  // true when nothing but silence was waiting.
+  bool discard_if_silent();
 
  private:
   size_t limit_;

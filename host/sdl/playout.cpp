@@ -31,11 +31,12 @@ Playout::Playout(OutputRing& ring, uint32_t rate_hz, size_t target_frames)
 
 void Playout::fill(int16_t* out, size_t frames) {
   const size_t level = ring_.level();
-  if (waiting_ && level >= target_) {
+  if (waiting_ && level > 0 && (level >= target_ || level == waiting_level_)) {
     waiting_ = false;
     resuming_ = true;
     smoothed_level_ = static_cast<double>(level);
   }
+  waiting_level_ = level;
   size_t taken = 0;
   if (!waiting_) {
     steer(level);
@@ -50,7 +51,10 @@ void Playout::fill(int16_t* out, size_t frames) {
       }
       resuming_ = false;
     }
-    if (taken < frames) waiting_ = true;
+    if (taken < frames) {
+      waiting_ = true;
+      waiting_level_ = 0;
+    }
   }
   for (size_t i = taken; i < frames; ++i) {
     for (int c = 0; c < 2; ++c) {
@@ -59,6 +63,16 @@ void Playout::fill(int16_t* out, size_t frames) {
     }
   }
   if (taken < frames) dry_frames_.fetch_add(frames - taken, std::memory_order_relaxed);
+}
+
+void Playout::reset() {
+  waiting_ = true;
+  resuming_ = false;
+  waiting_level_ = 0;
+  last_[0] = last_[1] = 0.0f;
+  offset_[0] = offset_[1] = 0.0f;
+  smoothed_level_ = 0.0;
+  rate_scale_.store(1.0, std::memory_order_relaxed);
 }
 
 void Playout::steer(size_t level) {

@@ -6,8 +6,9 @@
 // nothing: the callback makes up its frames itself and nothing refills.
 //
 // After running dry the playout waits until the ring holds its target level
-// again before it plays from it, so the next sound starts with its cushion;
-// the step between the held frame and the ring's first frame fades out
+// again before it plays from it, so the next sound starts with its cushion
+// (or until the ring stops growing short of it: a sound shorter than the
+// cushion is played as it is); the step between the held frame and the ring's first frame fades out
 // through the same decay instead of jumping.
 //
 // The ring's level just before each block the device takes is held at the
@@ -40,6 +41,10 @@ class Playout {
   // Audio thread: the next frames for the device.
   void fill(int16_t* interleaved, size_t frames);
 
+  // While no device plays (nothing calls fill): start over from silence,
+  // waiting for the target level, at the plain render rate.
+  void reset();
+
   // Any thread: the render rate factor the ring's level asks for, within
   // 1 +- kMaxRateChange.
   double rate_scale() const;
@@ -56,6 +61,7 @@ class Playout {
   const size_t target_;
   const float decay_;  // per frame
   bool waiting_ = true;
+  size_t waiting_level_ = 0;  // the ring's level at the last fill while waiting
   bool resuming_ = false;
   float last_[2] = {0.0f, 0.0f};    // the last frame played
   float offset_[2] = {0.0f, 0.0f};  // what still separates the output from the ring

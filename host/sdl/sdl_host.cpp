@@ -15,9 +15,10 @@
 namespace host::sdl {
 namespace {
 
-// How long the main thread waits for the window's events at most; frames
-// and the end of the program wake it earlier.
-constexpr int kWindowWaitMs = 100;
+// How long the main thread waits for the window's events at most. Frames and
+// the end of the program wake it with an event of their own, so the limit
+// is only a safety net; each turn costs a round of X requests.
+constexpr int kWindowWaitMs = 1000;
 
 bool clock_stats_asked() {
   const char* value = std::getenv("ZIRPEN_CLOCK_STATS");
@@ -137,8 +138,9 @@ void SdlHost::console_out(std::string_view utf8) {
 
 void SdlHost::exit_process(int code) {
   if (stats_) print_stats();
-  // The capture thread must not be opening a device while SDL shuts down.
+  // The sound threads must not be opening a device while SDL shuts down.
   if (input_) input_->stop();
+  if (output_) output_->stop();
   std::fflush(nullptr);
   if (std::this_thread::get_id() == main_thread_) {
     SDL_Quit();
@@ -177,6 +179,9 @@ bool SdlHost::deliver(machine::Machine& m) {
     }
   }
   picture_checked_ = false;
+  // A sound may follow: the output device, if it let go while all was
+  // quiet, opens again now rather than at the sound's first frame.
+  if (output_) output_->poke();
   return true;
 }
 
@@ -239,10 +244,11 @@ void SdlHost::print_stats() {
   const Playout& playout = output_->playout();
   std::fprintf(stderr,
                "audio: %u Hz, blocks of %zu frames, ring kept at %zu frames; %llu frames "
-               "played dry, %llu dropped, rate scale %.5f\n",
+               "played dry, %llu dropped, rate scale %.5f; device opened again %llu times\n",
                output_->rate_hz(), output_->block_frames(), playout.target(),
                static_cast<unsigned long long>(playout.dry_frames()),
-               static_cast<unsigned long long>(output_->dropped_frames()), playout.rate_scale());
+               static_cast<unsigned long long>(output_->dropped_frames()), playout.rate_scale(),
+               static_cast<unsigned long long>(output_->reopened()));
 }
 
 }  // namespace host::sdl

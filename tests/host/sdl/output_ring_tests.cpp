@@ -49,5 +49,26 @@ TEST(OutputRing, AWriteBeyondTheLimitKeepsWhatFitsAndReadsTakeWhatIsThere) {
   EXPECT_EQ(ring.write(nullptr, 0), 0u);
 }
 
+TEST(OutputRing, OnlyARingOfSilenceIsDiscarded) {
+  OutputRing ring(100);
+  const std::vector<int16_t> silence(2 * 90, 0);
+  std::vector<int16_t> out(2 * 90);
+  // Wrapped round the storage's end, to see every waiting frame is looked at.
+  ring.write(silence.data(), 90);
+  ring.read(out.data(), 90);
+  ring.write(silence.data(), 60);
+  EXPECT_TRUE(ring.discard_if_silent());
+  EXPECT_EQ(ring.level(), 0u);
+
+  std::vector<int16_t> sound = silence;
+  sound[2 * 50 + 1] = -1;  // one sample of one frame, past the storage's end
+  ring.write(sound.data(), 60);
+  EXPECT_FALSE(ring.discard_if_silent());
+  ASSERT_EQ(ring.level(), 60u);
+  ASSERT_EQ(ring.read(out.data(), 60), 60u);
+  EXPECT_EQ(out[2 * 50 + 1], -1);
+  EXPECT_TRUE(ring.discard_if_silent()) << "an empty ring";
+}
+
 }  // namespace
 }  // namespace host::sdl

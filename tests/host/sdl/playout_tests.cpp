@@ -52,6 +52,33 @@ TEST_F(PlayoutTest, AnEmptyRingPlaysSilenceAndTakesNothingUntilTheTargetIsIn) {
   EXPECT_EQ(playout.dry_frames(), 2 * kBlock);
 }
 
+TEST_F(PlayoutTest, ASoundShorterThanTheTargetIsPlayedOnceTheRingStopsGrowing) {
+  put(constant_frames(100, 0, 0));
+  block();
+  put(constant_frames(100, 3000, 3000));
+  block();
+  EXPECT_EQ(ring.level(), 200u) << "still growing: waiting for the target";
+  const std::vector<int16_t> out = block();
+  EXPECT_EQ(ring.level(), 0u);
+  EXPECT_EQ(out[2 * 99], 0);
+  EXPECT_EQ(out[2 * 199], 3000);
+  EXPECT_LT(out[2 * 200], 3000) << "then held and decaying";
+  EXPECT_GT(out[2 * 200], 2900);
+}
+
+TEST_F(PlayoutTest, AResetStartsOverFromSilenceAtThePlainRate) {
+  put(step_frames(kTarget, 20000, 20000));
+  block();
+  block();
+  EXPECT_NE(playout.rate_scale(), 1.0);
+  playout.reset();
+  EXPECT_EQ(playout.rate_scale(), 1.0);
+  put(constant_frames(kTarget, 5000, 5000));
+  const std::vector<int16_t> out = block();
+  EXPECT_LT(std::abs(out[0]), 100) << "fades in from silence, not from the level held before";
+  EXPECT_GT(out[2 * (kBlock - 1)], 3000) << "on its way to the ring's level";
+}
+
 TEST_F(PlayoutTest, TheRingsFramesArePlayedUnchangedFromSilence) {
   std::vector<int16_t> ramp;
   for (size_t i = 0; i < kTarget; ++i) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -70,6 +71,23 @@ std::vector<int16_t> read_samples(const std::string& file) {
   return samples;
 }
 
+std::vector<int16_t> ramp_frames(size_t count) {
+  std::vector<int16_t> ramp;
+  for (size_t i = 0; i < count; ++i) {
+    ramp.push_back(static_cast<int16_t>(10 * i));
+    ramp.push_back(static_cast<int16_t>(-10 * static_cast<int>(i)));
+  }
+  return ramp;
+}
+
+// Where the frames first appear in played, or played.size() / 2.
+size_t find_frames(const std::vector<int16_t>& played, const std::vector<int16_t>& frames) {
+  return static_cast<size_t>(std::search(played.begin(), played.end(), frames.begin(),
+                                         frames.end()) -
+                             played.begin()) /
+         2;
+}
+
 TEST_F(SdlAudioTest, TheOutputPlaysTheRenderedFramesInOrderThenHoldsAndDecays) {
   const std::string out_file = path("out.raw");
   start_disk(out_file, path("in.raw"));
@@ -80,11 +98,7 @@ TEST_F(SdlAudioTest, TheOutputPlaysTheRenderedFramesInOrderThenHoldsAndDecays) {
   EXPECT_EQ(output->rate_scale(), 1.0);
   // One cushion's worth of a ramp from silence, written at once.
   const size_t count = output->playout().target();
-  std::vector<int16_t> ramp;
-  for (size_t i = 0; i < count; ++i) {
-    ramp.push_back(static_cast<int16_t>(10 * i));
-    ramp.push_back(static_cast<int16_t>(-10 * static_cast<int>(i)));
-  }
+  const std::vector<int16_t> ramp = ramp_frames(count);
   output->write(ramp.data(), count);
   EXPECT_EQ(output->dropped_frames(), 0u);
   ASSERT_TRUE(eventually([&] { return output->playout().dry_frames() > 2 * count; }));
@@ -105,6 +119,46 @@ TEST_F(SdlAudioTest, TheOutputPlaysTheRenderedFramesInOrderThenHoldsAndDecays) {
     ASSERT_LT(previous - played[2 * i], 100) << "frame " << i;
     previous = played[2 * i];
   }
+}
+
+TEST_F(SdlAudioTest, AQuietDeviceLetsGoAndSoundOrInputOpensItAgainWithNothingLost) {
+  const std::string out_file = path("out.raw");
+  start_disk(out_file, path("in.raw"));
+  std::string error;
+  std::unique_ptr<SdlAudioOutput> output = SdlAudioOutput::open(error, 0.1);
+  ASSERT_TRUE(output) << error;
+  EXPECT_TRUE(output->device_open());
+  ASSERT_TRUE(eventually([&] { return !output->device_open(); })) << "nothing played";
+
+  // Silence does not wake it: the renderer writes zeros while the editor
+  // draws.
+  const std::vector<int16_t> silence(2 * 4800, 0);
+  output->write(silence.data(), 4800);
+  ASSERT_TRUE(output->settle(20'000));
+  EXPECT_FALSE(output->device_open());
+  EXPECT_EQ(output->reopened(), 0u);
+
+  // A sound does, and plays from its first frame.
+  const std::vector<int16_t> ramp = ramp_frames(output->playout().target() + 300);
+  output->write(silence.data(), 100);
+  output->write(ramp.data(), ramp.size() / 2);
+  EXPECT_EQ(output->dropped_frames(), 0u);
+  ASSERT_TRUE(output->settle(20'000));
+  EXPECT_EQ(output->reopened(), 1u);
+  EXPECT_EQ(output->rate_hz(), 48000u);
+  ASSERT_TRUE(eventually([&] { return !output->device_open(); })) << "quiet again";
+  {
+    // The driver starts its file anew at each opening: this one holds the
+    // second opening's sound.
+    const std::vector<int16_t> played = read_samples(out_file);
+    EXPECT_LT(find_frames(played, ramp), played.size() / 2) << "the whole ramp was played";
+  }
+
+  // Input from the user opens it too, before any sound.
+  output->poke();
+  ASSERT_TRUE(output->settle(20'000));
+  EXPECT_EQ(output->reopened(), 2u);
+  ASSERT_TRUE(eventually([&] { return !output->device_open(); }));
 }
 
 // The capture file holds frames numbered 1, 2, 3, ... (as n / 1e6), so a

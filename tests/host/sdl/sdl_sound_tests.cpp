@@ -79,6 +79,10 @@ EnvironmentList window_env(const std::string& display, const std::string& folder
           {"SDL_DISKAUDIOFILEIN", folder + "/in.raw"}};
 }
 
+// Checks that the file SDL's disk driver wrote holds the square tone at its
+// pitch; err is shown with a failure.
+void expect_square_tone(const std::string& file, const std::string& err);
+
 TEST_F(VirtualDisplay, ACardsToneReachesTheOutputDeviceAtItsPitch) {
   const std::string folder = make_temp_folder("window-tone");
   EnvironmentList env = window_env(display_, folder);
@@ -89,9 +93,37 @@ TEST_F(VirtualDisplay, ACardsToneReachesTheOutputDeviceAtItsPitch) {
   EXPECT_NE(run.err.find("clock: lag at 601 DAC writes"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("audio: 48000 Hz"), std::string::npos) << run.err;
 
-  std::ifstream in(folder + "/out.raw", std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  expect_square_tone(folder + "/out.raw", run.err);
   std::filesystem::remove_all(folder);
+}
+
+// After a quiet spell the output device is closed; the tone opens it again
+// and is heard (the disk driver starts its file anew at the opening).
+void tone_after_quiet() {
+  pc::out(0x43, 0x34);
+  pc::out(0x40, 0xFF);
+  pc::out(0x40, 0xFF);
+  uint16_t last = timer_count();
+  // Twice the spell, so that a busy machine, on which the device's blocks
+  // come late, still closes it before the tone.
+  for (int ms = 0; ms < 4000; ++ms) wait_ticks(last, 1193);
+  square_tone();
+}
+
+TEST_F(VirtualDisplay, AToneAfterAQuietSpellOpensTheOutputDeviceAgain) {
+  const std::string folder = make_temp_folder("window-quiet");
+  EnvironmentList env = window_env(display_, folder);
+  env.push_back({"ZIRPEN_CLOCK_STATS", "1"});
+  const host::testing::RunResult run = run_function(tone_after_quiet, "", folder, env);
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(run.err.find("device opened again 1 times"), std::string::npos) << run.err;
+  expect_square_tone(folder + "/out.raw", run.err);
+  std::filesystem::remove_all(folder);
+}
+
+void expect_square_tone(const std::string& file, const std::string& err) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::vector<int16_t> samples(bytes.size() / 2);
   std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
   // Rising zero crossings of the left channel, 96 frames apart at 500 Hz.
@@ -110,9 +142,9 @@ TEST_F(VirtualDisplay, ACardsToneReachesTheOutputDeviceAtItsPitch) {
   }
   const auto commonest = std::max_element(
       periods.begin(), periods.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
-  ASSERT_NE(commonest, periods.end()) << run.err;
-  EXPECT_NEAR(static_cast<double>(commonest->first), 96.0, 1.0) << run.err;
-  EXPECT_GE(commonest->second, 10) << run.err;
+  ASSERT_NE(commonest, periods.end()) << err;
+  EXPECT_NEAR(static_cast<double>(commonest->first), 96.0, 1.0) << err;
+  EXPECT_GE(commonest->second, 10) << err;
   // The card's power-on volumes (9 of 15) leave about 1/60 of full scale.
   EXPECT_GT(peak, 100);
 }
