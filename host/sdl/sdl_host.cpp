@@ -244,7 +244,7 @@ void SdlHost::print_stats() {
   const Playout& playout = output_->playout();
   std::fprintf(stderr,
                "audio: %u Hz, blocks of %zu frames, ring kept at %zu frames; %llu frames "
-               "played dry, %llu dropped, rate scale %.5f; device opened again %llu times\n",
+               "played dry, %llu dropped, rate scale %.5f; device opened again: %llu\n",
                output_->rate_hz(), output_->block_frames(), playout.target(),
                static_cast<unsigned long long>(playout.dry_frames()),
                static_cast<unsigned long long>(output_->dropped_frames()), playout.rate_scale(),

@@ -116,7 +116,7 @@ TEST_F(VirtualDisplay, AToneAfterAQuietSpellOpensTheOutputDeviceAgain) {
   env.push_back({"ZIRPEN_CLOCK_STATS", "1"});
   const host::testing::RunResult run = run_function(tone_after_quiet, "", folder, env);
   ASSERT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_NE(run.err.find("device opened again 1 times"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("device opened again: 1"), std::string::npos) << run.err;
   expect_square_tone(folder + "/out.raw", run.err);
   std::filesystem::remove_all(folder);
 }
