@@ -15,6 +15,7 @@
 # A measurement, not a test: the figures depend on the machine and on what
 # else runs on it.
 set -eu
+. "$(dirname "$0")/virtual_display.sh"
 
 build=${1:-build}
 tool="$build/zirpen_clock_check"
@@ -22,7 +23,6 @@ if [ ! -x "$tool" ]; then
   echo "clock_check: $tool is missing; build it with: cmake --build $build --target zirpen_clock_check" >&2
   exit 2
 fi
-command -v Xvfb >/dev/null || { echo "clock_check: Xvfb is not installed" >&2; exit 2; }
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -32,18 +32,11 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-# The server tells its display number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "clock_check: Xvfb did not start" >&2; exit 2; }
+start_virtual_display "$work"
 
 seconds=${ZIRPEN_CLOCK_CHECK_SECONDS:-60}
 echo "clock_check: ${seconds} s at 22050 Hz (${ZIRPEN_CLOCK_CHECK:-routine}), disk audio driver, load before: $(cut -d' ' -f1-3 /proc/loadavg)"
-DISPLAY=":$(cat "$work/display")" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=disk \
+DISPLAY="$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=disk \
   SDL_DISKAUDIOFILE="$work/out.raw" ZIRPEN_HOST=sdl ZIRPEN_CLOCK_STATS=1 \
   ZIRPEN_CLOCK_CHECK_SECONDS="$seconds" "$tool" 2>"$work/err" || {
   echo "clock_check: the playback failed:" >&2

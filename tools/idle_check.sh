@@ -13,11 +13,11 @@
 # A measurement, not a test: the figures depend on the machine and on what
 # else runs on it. One clock tick (usually 1/100 s) over 30 s is 0.03 %.
 set -eu
+. "$(dirname "$0")/virtual_display.sh"
 
 build=${1:-build}
 editor="$build/zirpen"
 [ -x "$editor" ] || { echo "idle_check: $editor is missing; build it first" >&2; exit 2; }
-command -v Xvfb >/dev/null || { echo "idle_check: Xvfb is not installed" >&2; exit 2; }
 editor=$(cd "$(dirname "$editor")" && pwd)/zirpen
 here=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -31,16 +31,10 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "idle_check: Xvfb did not start" >&2; exit 2; }
+start_virtual_display "$work"
 
 cp -r "$here/run" "$work/run"
-(cd "$work/run" && DISPLAY=":$(cat "$work/display")" SDL_VIDEODRIVER=x11 \
+(cd "$work/run" && DISPLAY="$display" SDL_VIDEODRIVER=x11 \
   SDL_AUDIODRIVER=dummy exec "$editor" >"$work/out" 2>"$work/err") &
 editor_pid=$!
 

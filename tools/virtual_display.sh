@@ -1,0 +1,17 @@
+# Sourced by the measuring scripts: starts a virtual X server for the window
+# host. start_virtual_display FOLDER starts Xvfb, waits until it accepts
+# clients and sets xvfb_pid and display (":N"); the caller kills xvfb_pid
+# when done. Exits with 2 when Xvfb is missing or does not start.
+
+start_virtual_display() {
+  command -v Xvfb >/dev/null || { echo "$(basename "$0"): Xvfb is not installed" >&2; exit 2; }
+  # The server tells its display number once it accepts clients.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$1/display" 2>/dev/null &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$1/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$1/display" ] || { echo "$(basename "$0"): Xvfb did not start" >&2; exit 2; }
+  display=":$(cat "$1/display")"
+}
