@@ -29,7 +29,7 @@ Playout::Playout(OutputRing& ring, uint32_t rate_hz, size_t target_frames)
       decay_(static_cast<float>(
           std::exp(-2.0 * std::numbers::pi * kDecayHz / static_cast<double>(rate_hz)))) {}
 
-void Playout::fill(int16_t* out, size_t frames) {
+size_t Playout::fill(int16_t* out, size_t frames) {
   const size_t level = ring_.level();
   if (waiting_ && level > 0 && (level >= target_ || level == waiting_level_)) {
     waiting_ = false;
@@ -63,6 +63,7 @@ void Playout::fill(int16_t* out, size_t frames) {
     }
   }
   if (taken < frames) dry_frames_.fetch_add(frames - taken, std::memory_order_relaxed);
+  return taken;
 }
 
 void Playout::reset() {

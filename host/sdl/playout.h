@@ -38,8 +38,9 @@ class Playout {
 
   Playout(OutputRing& ring, uint32_t rate_hz, size_t target_frames);
 
-  // Audio thread: the next frames for the device.
-  void fill(int16_t* interleaved, size_t frames);
+  // Audio thread: the next frames for the device; returns how many of them
+  // came from the ring (the rest the playout made up).
+  size_t fill(int16_t* interleaved, size_t frames);
 
   // While no device plays (nothing calls fill): start over from silence,
   // waiting for the target level, at the plain render rate.

@@ -1,7 +1,10 @@
-// When the sound output may let its device go: after a spell in which every
-// frame the device played was silence and the user did nothing. An open
-// device costs its audio thread a wake-up per block even when it only plays
-// zeros; an editor left open all day should cost nothing.
+// When the sound output may let its device go: after a spell in which the
+// machine sent no frames (the program waited for input), the device played
+// only silence and the user did nothing. An open device costs its audio
+// thread a wake-up per block even when it only plays zeros; an editor left
+// open all day should cost nothing. A silent stretch inside a playback does
+// not count: the machine keeps sending frames, and the device stays open
+// for the sound after it.
 //
 // The audio thread reports each block it played; any thread may poke the
 // watch (input arrived: a sound may be about to start), which counts as
@@ -19,10 +22,11 @@ class QuietWatch {
   // quiet_frames: how many silent frames in a row make the spell.
   explicit QuietWatch(uint64_t quiet_frames) : quiet_limit_(quiet_frames) {}
 
-  // Audio thread: the block the device just played (interleaved stereo).
-  // True once, at the block that completes the quiet spell; the spell starts
-  // over at the next sounding frame or poke.
-  bool played(const int16_t* interleaved, size_t frames);
+  // Audio thread: the block the device just played (interleaved stereo), and
+  // whether any of its frames came from the machine. True once, at the block
+  // that completes the quiet spell; the spell starts over at the next
+  // block from the machine, sounding frame or poke.
+  bool played(const int16_t* interleaved, size_t frames, bool from_machine);
   // Any thread: activity outside the sound.
   void poke() { poked_.store(true, std::memory_order_release); }
   // Whether a poke came that no played block has taken yet.

@@ -166,8 +166,8 @@ void SDLCALL SdlAudioOutput::callback(void* self, Uint8* stream, int bytes) {
   auto* out = static_cast<SdlAudioOutput*>(self);
   auto* frames = reinterpret_cast<int16_t*>(stream);
   const size_t count = static_cast<size_t>(bytes) / (2 * sizeof(int16_t));
-  out->playout_->fill(frames, count);
-  if (out->quiet_->played(frames, count)) out->ask(false);
+  const size_t from_machine = out->playout_->fill(frames, count);
+  if (out->quiet_->played(frames, count, from_machine > 0)) out->ask(false);
 }
 
 }  // namespace host::sdl

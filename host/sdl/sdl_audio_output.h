@@ -9,9 +9,10 @@
 // that, so a DAC write reaches the device within about 20 ms (plus the
 // device's own buffer of one or two blocks).
 //
-// The device is let go when it has played nothing but silence for
-// kQuietSeconds with no input from the user (quiet_watch.h): an open device
-// wakes its audio thread for every block, zeros or not. While it is closed,
+// The device is let go when for kQuietSeconds the machine sent no frames, it
+// played nothing but silence and no input came from the user
+// (quiet_watch.h): an open device wakes its audio thread for every block,
+// zeros or not. While it is closed,
 // silent frames are thrown away; the first sounding frame, or input from
 // the user (poke), opens it again with the same rate and block size, and
 // the frames from then on wait in the ring until it plays. A helper thread

@@ -18,7 +18,7 @@ class QuietWatchTest : public ::testing::Test {
   // (1-based), or 0.
   int blocks_until_quiet(int blocks) {
     for (int b = 1; b <= blocks; ++b) {
-      if (watch.played(silence.data(), kBlock)) return b;
+      if (watch.played(silence.data(), kBlock, false)) return b;
     }
     return 0;
   }
@@ -33,7 +33,7 @@ TEST_F(QuietWatchTest, ASoundingFrameOrAPokeStartsTheSpellOver) {
   EXPECT_EQ(blocks_until_quiet(3), 0);
   std::vector<int16_t> sound = silence;
   sound[2 * kBlock - 1] = 1;  // the last frame's right channel
-  EXPECT_FALSE(watch.played(sound.data(), kBlock));
+  EXPECT_FALSE(watch.played(sound.data(), kBlock, false));
   EXPECT_EQ(blocks_until_quiet(3), 0);
   watch.poke();
   EXPECT_TRUE(watch.poked());
@@ -43,6 +43,14 @@ TEST_F(QuietWatchTest, ASoundingFrameOrAPokeStartsTheSpellOver) {
   // After it was told, activity makes a new spell possible.
   watch.poke();
   EXPECT_EQ(blocks_until_quiet(10), 5);
+}
+
+TEST_F(QuietWatchTest, SilenceFromTheMachineIsNoQuietSpell) {
+  // A silent stretch inside a playback: the machine keeps sending frames.
+  for (int b = 0; b < 10; ++b) EXPECT_FALSE(watch.played(silence.data(), kBlock, true));
+  EXPECT_EQ(blocks_until_quiet(3), 0);
+  EXPECT_FALSE(watch.played(silence.data(), kBlock, true));
+  EXPECT_EQ(blocks_until_quiet(10), 4) << "counted from the machine's last block";
 }
 
 TEST_F(QuietWatchTest, ARestartForgetsTheSpellSoFar) {

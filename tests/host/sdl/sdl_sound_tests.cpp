@@ -97,17 +97,38 @@ TEST_F(VirtualDisplay, ACardsToneReachesTheOutputDeviceAtItsPitch) {
   std::filesystem::remove_all(folder);
 }
 
-// After a quiet spell the output device is closed; the tone opens it again
-// and is heard (the disk driver starts its file anew at the opening).
+// The program waits for input long enough for the output device to close;
+// the tone opens it again and is heard (the disk driver starts its file
+// anew at the opening).
 void tone_after_quiet() {
+  // Each key test that finds nothing sleeps up to 100 ms: about twice the
+  // spell, so that a busy machine, on which the device's blocks come late,
+  // still closes it before the tone.
+  for (int poll = 0; poll < 40 && !pc::key_waiting(); ++poll) {
+  }
+  square_tone();
+}
+
+// A silent stretch inside a transfer: the machine renders silence all the
+// while, so the device stays open.
+void tone_after_silence() {
   pc::out(0x43, 0x34);
   pc::out(0x40, 0xFF);
   pc::out(0x40, 0xFF);
   uint16_t last = timer_count();
-  // Twice the spell, so that a busy machine, on which the device's blocks
-  // come late, still closes it before the tone.
-  for (int ms = 0; ms < 4000; ++ms) wait_ticks(last, 1193);
+  for (int ms = 0; ms < 3000; ++ms) wait_ticks(last, 1193);
   square_tone();
+}
+
+TEST_F(VirtualDisplay, ASilentStretchOfATransferKeepsTheOutputDeviceOpen) {
+  const std::string folder = make_temp_folder("window-silence");
+  EnvironmentList env = window_env(display_, folder);
+  env.push_back({"ZIRPEN_CLOCK_STATS", "1"});
+  const host::testing::RunResult run = run_function(tone_after_silence, "", folder, env);
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(run.err.find("device opened again: 0"), std::string::npos) << run.err;
+  expect_square_tone(folder + "/out.raw", run.err);
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(VirtualDisplay, AToneAfterAQuietSpellOpensTheOutputDeviceAgain) {
