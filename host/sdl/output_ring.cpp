@@ -45,12 +45,19 @@ size_t OutputRing::read(int16_t* interleaved, size_t frames) {
   return count;
 }
 
+bool all_silent(const int16_t* interleaved, size_t frames) {
+  return std::all_of(interleaved, interleaved + 2 * frames, [](int16_t s) { return s == 0; });
+}
+
 bool OutputRing::discard_if_silent() {
   const uint64_t read = read_.load(std::memory_order_relaxed);
   const uint64_t written = written_.load(std::memory_order_acquire);
-  for (uint64_t f = read; f < written; ++f) {
-    const size_t at = 2 * (static_cast<size_t>(f) & mask_);
-    if (samples_[at] != 0 || samples_[at + 1] != 0) return false;
+  const size_t count = static_cast<size_t>(written - read);
+  // At most two stretches, as in read().
+  const size_t start = static_cast<size_t>(read) & mask_;
+  const size_t first = std::min(count, mask_ + 1 - start);
+  if (!all_silent(&samples_[2 * start], first) || !all_silent(&samples_[0], count - first)) {
+    return false;
   }
   read_.store(written, std::memory_order_release);
   return true;

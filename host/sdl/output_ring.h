@@ -13,6 +13,9 @@
 
 namespace host::sdl {
 
+// Whether every sample of the interleaved frames is zero.
+bool all_silent(const int16_t* interleaved, size_t frames);
+
 class OutputRing {
  public:
   explicit OutputRing(size_t limit_frames);

@@ -41,7 +41,4 @@ class QuietWatch {
   std::atomic<bool> poked_{false};
 };
 
-// Whether every sample of the interleaved frames is zero.
-bool all_silent(const int16_t* interleaved, size_t frames);
-
 }  // namespace host::sdl
