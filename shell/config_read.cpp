@@ -5,6 +5,7 @@
 #include "shell/config_steps.h"
 #include "store/settings.h"
 #include "store/buffers.h"
+#include "store/sound_file_format.h"
 #include "store/undo_history.h"
 
 namespace {
@@ -131,7 +132,7 @@ void read_settings(FILE* stream) {
   read_undo_size(stream);
 }
 
-bool sample_rate_usable(int64_t rate) { return rate >= kMinSampleRate && rate <= kMaxSampleRate; }
+bool sample_rate_usable(int64_t rate) { return rate >= kKlangRateMin && rate <= kKlangRateMax; }
 
 void check_settings() {
   if (VOClength == 0 || VOClength > kMaxBufferSize) config_invalid("EditSize", kExitEditSize);

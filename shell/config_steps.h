@@ -20,10 +20,6 @@ inline constexpr int kExitNoMouse = 7;
 // The largest buffer a size key may ask for: every offset and every end
 // offset of a buffer then fits a signed 32-bit number.
 inline constexpr uint32_t kMaxBufferSize = 0x7FFFFFFF;
-// The rates the sample clock can run: the period in timer ticks, taken from
-// 1180000 ticks per second, must be at least 1 and fit 16 bits.
-inline constexpr int64_t kMinSampleRate = 19;
-inline constexpr int64_t kMaxSampleRate = 1180000;
 
 // Prints the message (code page 437) and a line end, closes the
 // configuration file if it is open, and ends the program.
@@ -46,5 +42,5 @@ void read_devices(FILE* stream);
 // hit overriding the one before; -1 when none hits.
 int8_t device_code(const char* name, const char* converter);
 
-// A sample rate the sample clock can run at.
+// A sample rate the sample clock can run at (kKlangRateMin..kKlangRateMax).
 bool sample_rate_usable(int64_t rate);

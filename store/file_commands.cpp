@@ -45,15 +45,11 @@ void VOCmeldung_zeigen(VocMeldung meldung) {
   }
 }
 
-namespace {
-
-void neu_zeichnen() {
+void Ansicht_neu_zeichnen() {
   PARAdisp();
   VOCdisp(Zoom[0][ZoomNr], Zoom[1][ZoomNr]);
   mouse_(1);
 }
-
-}  // namespace
 
 uint8_t VOCload(const char* name, uint8_t mode) { return VOCladen(name, mode, VOCmeldung_zeigen); }
 
@@ -67,7 +63,7 @@ void Laden(uint8_t mode) {
     teletype(name, 5, 3, 11);
     VOCload(name, mode);
   }
-  neu_zeichnen();
+  Ansicht_neu_zeichnen();
 }
 
 void Speichern(uint32_t start, uint32_t end) {
@@ -91,5 +87,5 @@ void Speichern(uint32_t start, uint32_t end) {
     teletype(std::string(49, ' ').c_str(), 0, 3, 7);
     if (ergebnis != -1) break;
   }
-  neu_zeichnen();
+  Ansicht_neu_zeichnen();
 }

@@ -33,6 +33,10 @@ int VOCsave(const char* name, uint32_t start, uint32_t end, uint32_t rate);
 bool StartDateiLaden(const char* pfad);
 inline constexpr const char* kStartDateiFehlt = "Kann nicht laden !";
 
+// Redraws the parameter panel and the waveform at the current zoom level and
+// shows the mouse pointer again, as every file command ends.
+void Ansicht_neu_zeichnen();
+
 // The load command: chooses a file in the selector and loads it with mode.
 void Laden(uint8_t mode);
 

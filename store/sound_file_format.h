@@ -10,8 +10,10 @@
 
 #include "store/voc_load.h"
 
-// The rate range the interval timer can play and record: 1193182 / rate must
-// fit its 16-bit reload value and be at least 1.
+// The rates the sample clock can run: the period in timer ticks, taken from
+// 1180000 ticks per second, must be at least 1 and fit 16 bits. A loaded
+// file's rate is brought into this range, and the configuration refuses a
+// sample rate outside it.
 inline constexpr uint32_t kKlangRateMin = 19;
 inline constexpr uint32_t kKlangRateMax = 1180000;
 // FLAC's frame header cannot carry a higher rate.

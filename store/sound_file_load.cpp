@@ -10,9 +10,9 @@
 #include <cstring>
 #include <vector>
 
-#include "screen/fill.h"
 #include "store/buffers.h"
 #include "store/decoder_silence.h"
+#include "store/load_state.h"
 #include "store/sound_file_format.h"
 
 namespace {
@@ -117,19 +117,13 @@ bool klang_laden(std::FILE* f, uint8_t mode, VocMelder melde) {
   sf_count_t frames = dekoder.lesen(werte, stueck);
   if (frames <= 0 && (info.frames > 0 || sf_error(dekoder.sf) != SF_ERR_NO_ERROR)) return false;
 
-  const uint64_t base = mode == 1 ? Auss0 : 0;
+  const uint64_t base = lade_basis(mode);
   // At most VOClength - 1 samples, as for a raw file, and none past the buffer.
   const uint64_t platz = base < VOClength ? VOClength - base : 0;
   const uint64_t grenze = std::min<uint64_t>(VOClength - 1, platz);
 
   PlaySpeed = klang_rate(info.samplerate);
-  if (mode != 1) {
-    ZoomNr = 0;
-    // Cleared as for any new recording: whole 4-byte units of silence, one
-    // short of the buffer's end.
-    const uint32_t einheiten = VOClength / 4;
-    if (einheiten > 0) fill(VOCp, einheiten - 1, 0x7F7F7F7Fu);
-  }
+  if (mode != 1) neue_aufnahme_leeren();
 
   // Frames decoded so far. Decoding goes on past the stored ones only until
   // it is known whether the file holds VOClength or more (then it is cut).
@@ -144,17 +138,8 @@ bool klang_laden(std::FILE* f, uint8_t mode, VocMelder melde) {
   }
   const uint64_t gespeichert = std::min(gezaehlt, grenze);
 
-  if (mode != 1) {
-    VOClast = static_cast<uint32_t>(gespeichert);
-  } else {
-    const uint64_t last = std::min<uint64_t>(base + gespeichert, VOClength);
-    if (last > VOClast) VOClast = static_cast<uint32_t>(last);
-  }
-  Zoom[1][0] = VOClast;
+  aufnahme_ende_setzen(mode, base, gespeichert);
   if (gezaehlt >= VOClength && melde) melde(VocMeldung::gekuerzt);
-  if (mode != 1) {
-    Auss0 = 0;
-    Auss1 = 1;
-  }
+  neue_auswahl_setzen(mode);
   return true;
 }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "store/file_write.h"
 #include "store/sound_file_format.h"
 
 namespace {
@@ -50,19 +51,11 @@ sf_count_t ziel_lesen(void* daten, sf_count_t count, void* nutzer) {
 }
 
 sf_count_t ziel_schreiben(const void* daten, sf_count_t count, void* nutzer) {
+  if (count <= 0) return 0;
   Ziel& z = ziel(nutzer);
-  sf_count_t geschrieben = 0;
-  while (geschrieben < count) {
-    const ssize_t n = ::write(z.fd, static_cast<const char*>(daten) + geschrieben,
-                              static_cast<size_t>(count - geschrieben));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      z.fehler = true;
-      break;
-    }
-    geschrieben += n;
-  }
-  return geschrieben;
+  const uint64_t geschrieben = alles_schreiben(z.fd, daten, static_cast<uint64_t>(count));
+  if (geschrieben < static_cast<uint64_t>(count)) z.fehler = true;
+  return static_cast<sf_count_t>(geschrieben);
 }
 
 sf_count_t ziel_position(void* nutzer) { return ::lseek(ziel(nutzer).fd, 0, SEEK_CUR); }

@@ -2,8 +2,6 @@
 // first screen stands. It is opened by its path exactly as given (relative
 // to the folder the editor was started in), so neither the 50 characters of
 // the name field nor the DOS habits of typed names apply.
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <string>
 
@@ -33,12 +31,7 @@ std::string gezeigter_name(const char* pfad) {
 }  // namespace
 
 bool StartDateiLaden(const char* pfad) {
-  std::FILE* f = std::fopen(pfad, "rb");
-  struct stat info {};
-  if (f != nullptr && (fstat(fileno(f), &info) != 0 || !S_ISREG(info.st_mode))) {
-    std::fclose(f);
-    f = nullptr;
-  }
+  std::FILE* f = regulaere_datei_oeffnen(pfad);
   if (f == nullptr) {
     // The empty recording stays; the status line says why.
     teletype(kStartDateiFehlt, 61, status_row(), 12);
@@ -50,8 +43,6 @@ bool StartDateiLaden(const char* pfad) {
   teletype(gezeigter_name(pfad).c_str(), 5, 3, 11);
   VOClesen(f, 2, VOCmeldung_zeigen);
   std::fclose(f);
-  PARAdisp();
-  VOCdisp(Zoom[0][ZoomNr], Zoom[1][ZoomNr]);
-  mouse_(1);
+  Ansicht_neu_zeichnen();
   return true;
 }

@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "screen/fill.h"
 #include "store/buffers.h"
 #include "store/file_path.h"
+#include "store/load_state.h"
 #include "store/sound_file_format.h"
 #include "store/voc_format.h"
 
@@ -94,7 +94,7 @@ uint8_t VOClesen(std::FILE* f, uint8_t mode, VocMelder melde) {
   if (VOCp == nullptr || VOClength == 0) return 0;
   // WAV, FLAC and the other containers libsndfile knows are decoded.
   if (klang_laden(f, mode, melde)) return 0;
-  const uint64_t base = mode == 1 ? Auss0 : 0;
+  const uint64_t base = lade_basis(mode);
 
   if (fseeko(f, 0, SEEK_END) != 0) return 0;
   const off_t ende = ftello(f);
@@ -104,19 +104,8 @@ uint8_t VOClesen(std::FILE* f, uint8_t mode, VocMelder melde) {
     melden(melde, VocMeldung::gekuerzt);
   }
 
-  if (mode != 1) {
-    ZoomNr = 0;
-    VOClast = static_cast<uint32_t>(size);
-    // Silence in whole 4-byte units, one short of the buffer's end: the last
-    // 4 to 7 bytes keep what they held.
-    const uint32_t einheiten = VOClength / 4;
-    if (einheiten > 0) fill(VOCp, einheiten - 1, 0x7F7F7F7Fu);
-  } else {
-    uint64_t last = base + size;
-    if (last > VOClength) last = VOClength;
-    if (last > VOClast) VOClast = static_cast<uint32_t>(last);
-  }
-  Zoom[1][0] = VOClast;
+  if (mode != 1) neue_aufnahme_leeren();
+  aufnahme_ende_setzen(mode, base, size);
 
   std::rewind(f);
   uint8_t kopf[kVocHeaderSize];
@@ -133,20 +122,26 @@ uint8_t VOClesen(std::FILE* f, uint8_t mode, VocMelder melde) {
     if (anzahl > 0) (void)std::fread(VOCp + base, 1, anzahl, f);
   }
 
-  if (mode != 1) {
-    Auss0 = 0;
-    Auss1 = 1;
-  }
+  neue_auswahl_setzen(mode);
   return 0;
+}
+
+std::FILE* regulaere_datei_oeffnen(const char* pfad) {
+  std::FILE* f = std::fopen(pfad, "rb");
+  if (f == nullptr) return nullptr;
+  struct stat info {};
+  if (fstat(fileno(f), &info) != 0 || !S_ISREG(info.st_mode)) {
+    std::fclose(f);
+    return nullptr;
+  }
+  return f;
 }
 
 uint8_t VOCladen(const char* name, uint8_t mode, VocMelder melde) {
   const std::string pfad = linux_pfad(name);
-  std::FILE* f = std::fopen(pfad.c_str(), "rb");
+  std::FILE* f = regulaere_datei_oeffnen(pfad.c_str());
   if (f == nullptr) return 0;
-  struct stat info {};
-  uint8_t ergebnis = 0;
-  if (fstat(fileno(f), &info) == 0 && S_ISREG(info.st_mode)) ergebnis = VOClesen(f, mode, melde);
+  const uint8_t ergebnis = VOClesen(f, mode, melde);
   std::fclose(f);
   return ergebnis;
 }

@@ -23,6 +23,10 @@ using VocMelder = void (*)(VocMeldung);
 // nullptr. Never reads or writes outside the edit buffer.
 uint8_t VOClesen(std::FILE* file, uint8_t mode, VocMelder melde);
 
+// Opens the file at pfad (used as given) for reading in binary. Gives nullptr
+// when it cannot be opened or is not a regular file (a folder, a device).
+std::FILE* regulaere_datei_oeffnen(const char* pfad);
+
 // Opens the named file (a path whose backslashes count as folder separators)
 // and loads it as VOClesen does. A name that cannot be opened, or that is not
 // a regular file, changes nothing and gives 0.

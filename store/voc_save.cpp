@@ -13,6 +13,7 @@
 
 #include "store/buffers.h"
 #include "store/file_path.h"
+#include "store/file_write.h"
 #include "store/files.h"
 #include "store/sound_file_format.h"
 #include "store/voc_format.h"
@@ -20,17 +21,7 @@
 namespace {
 
 bool schreibe(int fd, const uint8_t* daten, uint64_t count) {
-  while (count > 0) {
-    const size_t stueck = count > (1u << 30) ? (1u << 30) : static_cast<size_t>(count);
-    const ssize_t n = ::write(fd, daten, stueck);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    daten += n;
-    count -= static_cast<uint64_t>(n);
-  }
-  return true;
+  return alles_schreiben(fd, daten, count) == count;
 }
 
 void block_kopf(uint8_t* out, uint8_t typ, uint32_t laenge) {

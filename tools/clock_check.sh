@@ -24,13 +24,7 @@ if [ ! -x "$tool" ]; then
   exit 2
 fi
 
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT INT TERM
+open_work_folder
 
 start_virtual_display "$work"
 

@@ -21,15 +21,12 @@ editor="$build/zirpen"
 editor=$(cd "$(dirname "$editor")" && pwd)/zirpen
 here=$(cd "$(dirname "$0")/.." && pwd)
 
-work=$(mktemp -d)
-xvfb_pid=
 editor_pid=
-cleanup() {
+# The editor is stopped before the X server goes.
+extra_cleanup() {
   [ -n "$editor_pid" ] && kill "$editor_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
 }
-trap cleanup EXIT INT TERM
+open_work_folder
 
 start_virtual_display "$work"
 

@@ -4,23 +4,12 @@
 # The editor runs in a scratch folder holding the run folder's configuration,
 # pictures and samples; the pictures land in docs/screenshots/.
 set -e
-ROOT="$(cd "$(dirname "$0")/.." && pwd)"
-BUILD="$(cd "${1:-$ROOT/build}" && pwd)"
-OUT="$ROOT/docs/screenshots"
-WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"' EXIT
-cp "$ROOT"/run/zirpen.ini "$ROOT"/run/zirpen.00? "$WORK"/
-cp -r "$ROOT"/run/samples "$WORK"/samples
-mkdir -p "$OUT"
-cat > "$WORK/steps.txt" <<'STEPS'
+. "$(dirname "$0")/screenshot_work.sh"
+cp "$ROOT"/run/zirpen.ini "$WORK"/
+cat > "$WORK/steps.txt" <<STEPS
 # Load the first sample as a new recording: Enter takes the mask, Enter the
 # first name of the list.
-key Shift-F10
-wait 50
-key Enter
-wait 50
-key Enter
-wait 50
+$LOAD
 shot start.png
 # Drag a selection with the left button.
 mouse 150 120 1

@@ -4,14 +4,7 @@
 # trace with the second trace, and the oscilloscope fed from a sample file.
 #   sh tools/transfer_screenshots.sh BUILD_DIR   (tools/screenshots.sh runs it)
 set -e
-ROOT="$(cd "$(dirname "$0")/.." && pwd)"
-BUILD="$(cd "${1:-$ROOT/build}" && pwd)"
-OUT="$ROOT/docs/screenshots"
-WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"' EXIT
-cp "$ROOT"/run/zirpen.00? "$WORK"/
-cp -r "$ROOT"/run/samples "$WORK"/samples
-mkdir -p "$OUT"
+. "$(dirname "$0")/screenshot_work.sh"
 
 # The run folder's configuration, with the second trace on or off and the
 # microphone at unity gain.
@@ -19,14 +12,6 @@ ini() {
   sed -e "s/^Stereo=.*/Stereo=$1/" -e "s/^Micro-Volume=.*/Micro-Volume=15/" \
     "$ROOT/run/zirpen.ini" > "$WORK/zirpen.ini"
 }
-
-# Loads the first sample of the list as the new recording.
-LOAD='key Shift-F10
-wait 50
-key Enter
-wait 50
-key Enter
-wait 50'
 
 # Left Ctrl held until the transfer has stopped at a sweep start.
 STOP='ctrl down

@@ -1,7 +1,8 @@
-# Sourced by the measuring scripts: starts a virtual X server for the window
-# host. start_virtual_display FOLDER starts Xvfb, waits until it accepts
-# clients and sets xvfb_pid and display (":N"); the caller kills xvfb_pid
-# when done. Exits with 2 when Xvfb is missing or does not start.
+# Sourced by the measuring scripts: a scratch folder cleaned up on exit, and
+# a virtual X server for the window host. start_virtual_display FOLDER starts
+# Xvfb, waits until it accepts clients and sets xvfb_pid and display (":N");
+# the cleanup of open_work_folder (below) kills it. Exits with 2 when Xvfb is
+# missing or does not start.
 
 start_virtual_display() {
   command -v Xvfb >/dev/null || { echo "$(basename "$0"): Xvfb is not installed" >&2; exit 2; }
@@ -14,4 +15,22 @@ start_virtual_display() {
   done
   [ -s "$1/display" ] || { echo "$(basename "$0"): Xvfb did not start" >&2; exit 2; }
   display=":$(cat "$1/display")"
+}
+
+# open_work_folder makes the scratch folder `work` and sets a trap that, on
+# exit or on INT or TERM, runs extra_cleanup (the caller's own; it does
+# nothing unless the caller defines it again after sourcing this file), kills
+# the X server in xvfb_pid when one was started and removes the folder.
+extra_cleanup() { :; }
+
+cleanup() {
+  extra_cleanup
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+
+open_work_folder() {
+  work=$(mktemp -d)
+  xvfb_pid=
+  trap cleanup EXIT INT TERM
 }

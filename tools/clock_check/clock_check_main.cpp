@@ -17,17 +17,16 @@
 
 #include "host/run.h"
 #include "machine/pc.h"
+#include "sound/sample_clock.h"
 #include "sound/sound_blaster.h"
 #include "sound/transfer_routines.h"
+#include "sound/transfer_state.h"
 
 namespace {
 
 constexpr uint32_t kRateHz = 22050;
 // The period as the program computes it, from 1,180,000 ticks a second.
-constexpr uint32_t kPeriodTicks = 1'180'000 / kRateHz;
-constexpr uint16_t kTimerCommand = 0x43;
-constexpr uint16_t kTimerChannel0 = 0x40;
-constexpr uint16_t kInterruptMask = 0x21;
+const uint32_t kPeriodTicks = sample_period_ticks(kRateHz);
 
 std::vector<uint8_t> sine(double seconds) {
   std::vector<uint8_t> samples(static_cast<size_t>(seconds * kRateHz));
@@ -38,33 +37,18 @@ std::vector<uint8_t> sine(double seconds) {
   return samples;
 }
 
-uint16_t read_count() {
-  pc::out(kTimerCommand, 0x00);
-  const uint8_t low = pc::in(kTimerChannel0);
-  const uint8_t high = pc::in(kTimerChannel0);
-  return static_cast<uint16_t>(low | (high << 8));
-}
-
 // The sample clock of the transfers, bare: no trace, stop key and marks
 // looked at once per 638 samples.
 void play_loop(const std::vector<uint8_t>& samples) {
-  pc::out(kInterruptMask, 0xFD);
-  pc::out(kTimerCommand, 0x34);
-  pc::out(kTimerChannel0, 0xFF);
-  pc::out(kTimerChannel0, 0xFF);
-  uint16_t deadline = 500;
+  SampleClock clock(kPeriodTicks);
+  clock.start();
   for (size_t i = 0; i < samples.size(); ++i) {
-    if (i % 638 == 0 && (pc::bios_data(0x18) & 0x01)) break;
-    uint16_t count;
-    do {
-      count = read_count();
-    } while (count > deadline);
-    deadline = static_cast<uint16_t>(count - kPeriodTicks);
-    if (deadline <= 9) deadline = 0xFFFF;
+    if (i % 638 == 0 && left_ctrl_held()) break;
+    clock.wait();
     SB_write(0x10);
     SB_write(samples[i]);
   }
-  pc::out(kInterruptMask, 0x00);
+  SampleClock::stop();
 }
 
 void clock_check() {

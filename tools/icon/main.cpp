@@ -7,9 +7,6 @@
 
 #include "host/png_file.h"
 #include "host/screen_image.h"
-#include "machine/machine.h"
-#include "machine/pc.h"
-#include "screen/video.h"
 #include "tools/icon/icon_drawing.h"
 #include "tools/pcxmake/quiet_host.h"
 
@@ -19,15 +16,12 @@ constexpr int kSmallest = 32;
 constexpr int kLargest = 256;
 
 host::RgbImage draw_at(int size) {
-  QuietHost quiet;
-  machine::MachineConfig config;
-  config.sb_base.reset();
-  machine::Machine m(quiet, config);
-  pc::install(&m);
-  GraphMode(0x12);
-  draw_icon(size);
-  const host::RgbImage screen = host::screen_image(m.vga());
-  pc::install(nullptr);
+  host::RgbImage screen;
+  {
+    DrawingMachine drawing;
+    draw_icon(size);
+    screen = host::screen_image(drawing.machine().vga());
+  }
 
   host::RgbImage icon;
   icon.width = size;

@@ -3,21 +3,10 @@
 #include <cstdio>
 #include <exception>
 
-#include "machine/machine.h"
-#include "machine/pc.h"
-#include "screen/video.h"
 #include "tools/pcxmake/pcx_encode.h"
 #include "tools/pcxmake/quiet_host.h"
 
 namespace {
-
-// Detaches the drawing machine however the recipe ends.
-struct Installed {
-  explicit Installed(machine::Machine& m) { pc::install(&m); }
-  ~Installed() { pc::install(nullptr); }
-  Installed(const Installed&) = delete;
-  Installed& operator=(const Installed&) = delete;
-};
 
 int usage(const char* tool, const std::vector<PictureRecipe>& recipes) {
   std::fprintf(stderr, "usage: %s RECIPE OUTFILE\nrecipes:", tool);
@@ -36,14 +25,9 @@ bool write_file(const char* path, const std::vector<uint8_t>& bytes) {
 }  // namespace
 
 std::vector<uint8_t> render_recipe(const PictureRecipe& recipe) {
-  QuietHost host;
-  machine::MachineConfig config;
-  config.sb_base.reset();
-  machine::Machine m(host, config);
-  Installed installed(m);
-  GraphMode(0x12);
+  DrawingMachine drawing;
   recipe.draw();
-  return pcx_encode_screen(m.vga());
+  return pcx_encode_screen(drawing.machine().vga());
 }
 
 int pcx_tool_main(int argc, char** argv, const std::vector<PictureRecipe>& recipes) {

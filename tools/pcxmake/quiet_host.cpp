@@ -3,9 +3,18 @@
 #include <stdexcept>
 #include <string>
 
+#include "machine/pc.h"
+#include "screen/video.h"
+
 namespace {
 // Virtual time that passes with every clock reading.
 constexpr uint64_t kReadingCost_ns = 1000;
+
+machine::MachineConfig without_sound_card() {
+  machine::MachineConfig config;
+  config.sb_base.reset();
+  return config;
+}
 }  // namespace
 
 uint64_t QuietHost::now_ns() {
@@ -29,4 +38,12 @@ void QuietHost::console_out(std::string_view utf8) { (void)utf8; }
 
 void QuietHost::exit_process(int code) {
   throw std::runtime_error("the drawing ended the program with exit code " + std::to_string(code));
+}
+
+DrawingMachine::Installed::Installed(machine::Machine& m) { pc::install(&m); }
+
+DrawingMachine::Installed::~Installed() { pc::install(nullptr); }
+
+DrawingMachine::DrawingMachine() : machine_(host_, without_sound_card()), installed_(machine_) {
+  GraphMode(0x12);
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "machine/host.h"
+#include "machine/machine.h"
 
 class QuietHost : public machine::Host {
  public:
@@ -18,4 +19,29 @@ class QuietHost : public machine::Host {
 
  private:
   uint64_t clock_ns_ = 0;
+};
+
+// A machine to draw on in-process: a quiet host and no sound card, installed
+// with pc::install while it lives (detached again however the drawing ends)
+// and set to graphics mode 0x12 (default palette, write state as after the
+// mode set) on construction.
+class DrawingMachine {
+ public:
+  DrawingMachine();
+  DrawingMachine(const DrawingMachine&) = delete;
+  DrawingMachine& operator=(const DrawingMachine&) = delete;
+
+  machine::Machine& machine() { return machine_; }
+
+ private:
+  struct Installed {
+    explicit Installed(machine::Machine& m);
+    ~Installed();
+    Installed(const Installed&) = delete;
+    Installed& operator=(const Installed&) = delete;
+  };
+
+  QuietHost host_;
+  machine::Machine machine_;
+  Installed installed_;
 };
