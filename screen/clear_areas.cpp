@@ -30,5 +30,8 @@ void GraphLoesch(uint8_t which) {
 // The right-hand area: x 480..639, y 256..460.
 void Loeschoszi() { clear_right_columns(256, 460); }
 
+// The small trace window of the right-hand area: x 480..639, y 260..419.
+void clear_small_trace_window() { clear_right_columns(260, 419); }
+
 // The file list: x 480..639, y 0..461.
 void LoeschFileAnz() { clear_right_columns(0, 461); }

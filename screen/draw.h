@@ -25,4 +25,7 @@ void MBOX(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint8_t colour, ui
           uint8_t endsmask);
 void GraphLoesch(uint8_t which);
 void Loeschoszi();
+// The small trace window inside the right-hand area (x 480..639, y 260..419)
+// to colour 0, through all four planes (the map mask is left at 0x0F).
+void clear_small_trace_window();
 void LoeschFileAnz();

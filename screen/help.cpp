@@ -9,7 +9,6 @@
 #include "screen/picture.h"
 #include "screen/waveform.h"
 #include "store/settings.h"
-#include "store/buffers.h"
 
 namespace {
 
@@ -38,7 +37,7 @@ void Hilfe() {
   wait_for_user();
   xload(0);
 
-  VOCdisp(Zoom[0][ZoomNr], Zoom[1][ZoomNr]);
+  redraw_shown_window();
   PARAdisp();
   SetTon(switch_argument(Ton));
   SetEinheit(switch_argument(Sek));

@@ -39,3 +39,9 @@ void set_mouse_coor(uint16_t xmin, uint16_t ymin, uint16_t xmax, uint16_t ymax) 
   call(7, xmin, xmax);
   call(8, ymin, ymax);
 }
+
+void wait_for_release() {
+  uint16_t x = 0, y = 0, buttons = 0;
+  while (mouse_now(&x, &y, &buttons) != 0) {
+  }
+}

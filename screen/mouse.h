@@ -7,3 +7,5 @@ uint16_t mouse_init();
 void mouse_(uint8_t on);
 uint16_t mouse_now(uint16_t* x, uint16_t* y, uint16_t* buttons);
 void set_mouse_coor(uint16_t xmin, uint16_t ymin, uint16_t xmax, uint16_t ymax);
+// Reads the mouse until no button is pressed.
+void wait_for_release();

@@ -108,3 +108,7 @@ void PARAdisp() {
 }
 
 void ClearStatus() { teletype("                   ", kLabelColumn, status_row(), kLabelColour); }
+
+void show_status(const char* text, uint8_t colour) {
+  teletype(text, kStatusColumn, status_row(), colour);
+}

@@ -62,3 +62,5 @@ void VOCdisp(uint32_t start, uint32_t end) {
   mouse_(1);
   PARAdisp();
 }
+
+void redraw_shown_window() { VOCdisp(Zoom[0][ZoomNr], Zoom[1][ZoomNr]); }

@@ -7,12 +7,6 @@
 
 void (*SlotAbspielen)(uint8_t* first, uint8_t* end) = nullptr;
 
-namespace {
-
-void redraw_shown_window() { VOCdisp(Zoom[0][ZoomNr], Zoom[1][ZoomNr]); }
-
-}  // namespace
-
 void SetAuss(uint8_t slot, uint16_t button) {
   if (slot < kAussSlots) {
     switch (button) {
@@ -35,7 +29,5 @@ void SetAuss(uint8_t slot, uint16_t button) {
         break;
     }
   }
-  uint16_t x = 0, y = 0, buttons = 0;
-  while (mouse_now(&x, &y, &buttons) != 0) {
-  }
+  wait_for_release();
 }

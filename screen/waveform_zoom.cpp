@@ -13,8 +13,6 @@ namespace {
 constexpr uint32_t kNegative = 0xC0000000u;
 constexpr uint8_t kTopLevel = kZoomLevels - 1;
 
-void redraw_shown_window() { VOCdisp(Zoom[0][ZoomNr], Zoom[1][ZoomNr]); }
-
 }  // namespace
 
 void ZoomIn() {

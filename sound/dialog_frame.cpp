@@ -4,7 +4,6 @@
 #include "screen/mouse.h"
 #include "screen/text.h"
 #include "screen/waveform.h"
-#include "store/buffers.h"
 
 namespace {
 
@@ -50,12 +49,6 @@ void draw_frame(const DialogPage& page) {
   MBOX(kOkLeft, kOkTop, kOkRight, kOkBottom, kBoxFace, kOkBevel, 0);
 }
 
-void wait_for_release() {
-  uint16_t x = 0, y = 0, buttons = 0;
-  while (mouse_now(&x, &y, &buttons) != 0) {
-  }
-}
-
 void wait_for_press(uint16_t* x, uint16_t* y) {
   uint16_t buttons = 0;
   while (mouse_now(x, y, &buttons) == 0) {
@@ -92,7 +85,7 @@ void run_dialog(const DialogPage& page) {
     page.draw_marks();
     if (x > kChoiceEdge) page.choose(static_cast<uint8_t>(y / kRowHeight));
   }
-  VOCdisp(Zoom[0][ZoomNr], Zoom[1][ZoomNr]);
+  redraw_shown_window();
   mouse_(1);
   set_mouse_coor(0, 0, 639, 479);
   // The button of the OK click is still held; let it go here, or the event

@@ -7,19 +7,17 @@
 #include "screen/draw.h"
 #include "screen/mouse.h"
 #include "screen/panel.h"
-#include "screen/text.h"
 #include "screen/waveform.h"
+#include "screen/waveform_mask.h"
 #include "store/settings.h"
 #include "sound/sample_exchange.h"
 #include "sound/sound_blaster.h"
 #include "sound/sweep_trace.h"
 #include "sound/transfer_commands.h"
 #include "sound/transfer_state.h"
-#include "store/buffers.h"
 
 namespace {
 
-constexpr uint8_t kStatusColumn = 61;
 constexpr uint8_t kActivityColour = 12;
 constexpr char kActive[] = "Oszi aktiv !";
 constexpr char kActiveBlanks[] = "            ";
@@ -46,7 +44,7 @@ void run_oscilloscope(uint8_t* buffer) {
     }
   }
   close_trace_bracket();
-  restore_map_mask();
+  set_map_mask(kAllPlanes);
 }
 
 }  // namespace
@@ -60,20 +58,24 @@ void Oszi(uint16_t key) {
   if (Ton == 0 || INsound == 3) speaker(0);
   mouse_(0);
   GraphLoesch(0);
-  teletype(kActive, kStatusColumn, status_row(), kActivityColour);
+  show_status(kActive, kActivityColour);
 
   // The area is cleared, so the buffer's first content only erases pixels
   // that are already colour 0.
   uint8_t buffer[kColumnBuffer] = {};
-  if (INsound == 2 || INsound == 3) {
-    SB_oszi0(buffer);
-  } else if (INsound == 1 && ADPort != 0) {
-    // No converter byte is ever read from port 0 (another device's).
-    AD_oszi0(buffer);
+  switch (input_route()) {
+    case TransferRoute::kCard:
+      SB_oszi0(buffer);
+      break;
+    case TransferRoute::kConverter:
+      AD_oszi0(buffer);
+      break;
+    case TransferRoute::kNone:
+      break;
   }
 
-  VOCdisp(Zoom[0][ZoomNr], Zoom[1][ZoomNr]);
-  teletype(kActiveBlanks, kStatusColumn, status_row(), kActivityColour);
+  redraw_shown_window();
+  show_status(kActiveBlanks, kActivityColour);
   mouse_(1);
   speaker(1);
 }

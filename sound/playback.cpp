@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr uint8_t kStatusColumn = 61;
 constexpr uint8_t kSmallTraceTextRow = 26;
 constexpr uint8_t kActivityColour = 12;
 constexpr uint8_t kBlankColour = 4;
@@ -27,12 +26,6 @@ constexpr char kPlayingBlanks[] = "          ";
 
 // Fewer samples than this are not played.
 constexpr uintptr_t kShortestRange = 4;
-
-void wait_for_release() {
-  uint16_t x = 0, y = 0, buttons = 0;
-  while (mouse_now(&x, &y, &buttons) != 0) {
-  }
-}
 
 // The background picture shows the switch indicators in their start
 // positions; after it was loaded again they are drawn for the current state.
@@ -47,7 +40,7 @@ void play_once(const uint8_t* first, const uint8_t* end, uint32_t period_ticks) 
     case 1:
       GraphLoesch(Stereo == 1 ? 1 : 0);
       play(first, end, period_ticks, 0);
-      teletype(kPlayingBlanks, kStatusColumn, status_row(), kBlankColour);
+      show_status(kPlayingBlanks, kBlankColour);
       if (Stereo == 1) {
         xload(0);
         redraw_switch_indicators();
@@ -58,9 +51,9 @@ void play_once(const uint8_t* first, const uint8_t* end, uint32_t period_ticks) 
       play(first, end, period_ticks, 1);
       break;
     case 2:
-      teletype(kPlaying, kStatusColumn, status_row(), kActivityColour);
+      show_status(kPlaying, kActivityColour);
       play(first, end, period_ticks, 2);
-      teletype(kPlayingBlanks, kStatusColumn, status_row(), kBlankColour);
+      show_status(kPlayingBlanks, kBlankColour);
       break;
     default:
       break;
@@ -74,18 +67,21 @@ void play(const uint8_t* first, const uint8_t* end, uint32_t period_ticks, uint8
   static constexpr Routine kCard[] = {SB_play0, SB_play1, SB_play2};
   static constexpr Routine kPort[] = {DA_play0, DA_play1, DA_play2};
   if (mode > 2) return;
-  if (OUTsound == 2 || OUTsound == 3) {
-    kCard[mode](first, end, period_ticks);
-  } else if (OUTsound == 1 && DAPort != 0) {
-    // Port 0 belongs to another device on a PC: a converter without a
-    // configured port plays nothing, as a device without a driver.
-    kPort[mode](first, end, period_ticks);
+  switch (output_route()) {
+    case TransferRoute::kCard:
+      kCard[mode](first, end, period_ticks);
+      break;
+    case TransferRoute::kConverter:
+      kPort[mode](first, end, period_ticks);
+      break;
+    case TransferRoute::kNone:
+      break;
   }
 }
 
 void Abspielen(uint8_t* first, uint8_t* end) {
   if (OUTsound == 0) return;
-  if (OUTsound == 2 || OUTsound == 3) SB_speaker(1);
+  if (is_blaster(OUTsound)) SB_speaker(1);
 
   // Only a buffer is played, never what lies behind it: a range is cut at
   // the end of the buffer its first sample lies in (a shown window can reach
@@ -127,7 +123,7 @@ void Abspielen(uint8_t* first, uint8_t* end) {
   }
 
   if (BigOszi == 1 || Aussx1 != kNoEndMark) {
-    VOCdisp(Zoom[0][ZoomNr], Zoom[1][ZoomNr]);
+    redraw_shown_window();
   } else if (BigOszi == 0) {
     PARAdisp();
   }

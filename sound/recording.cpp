@@ -12,11 +12,11 @@
 #include "sound/sound_blaster.h"
 #include "sound/transfer_commands.h"
 #include "sound/transfer_routines.h"
+#include "sound/transfer_state.h"
 #include "store/buffers.h"
 
 namespace {
 
-constexpr uint8_t kStatusColumn = 61;
 constexpr uint8_t kSmallTraceTextRow = 25;
 constexpr uint8_t kActivityColour = 12;
 constexpr char kRecording[] = "Achtung,Aufnahme!";
@@ -40,10 +40,14 @@ uint32_t digi(uint8_t* first, const uint8_t* end, uint32_t period_ticks, uint8_t
   static constexpr Routine kCard[] = {SB_digi0, SB_digi1, SB_digi2};
   static constexpr Routine kPort[] = {AD_digi0, AD_digi1, AD_digi2};
   if (mode > 2) return 0;
-  if (INsound == 2 || INsound == 3) return kCard[mode](first, end, period_ticks);
-  // Port 0 belongs to another device on a PC: a converter without a
-  // configured port records nothing, as a device without a driver.
-  if (INsound == 1 && ADPort != 0) return kPort[mode](first, end, period_ticks);
+  switch (input_route()) {
+    case TransferRoute::kCard:
+      return kCard[mode](first, end, period_ticks);
+    case TransferRoute::kConverter:
+      return kPort[mode](first, end, period_ticks);
+    case TransferRoute::kNone:
+      break;
+  }
   return 0;
 }
 
@@ -59,9 +63,9 @@ void Digital(uint32_t start, uint32_t end) {
   switch (BigOszi) {
     case 1:
       GraphLoesch(0);
-      teletype(kRecording, kStatusColumn, status_row(), kActivityColour);
+      show_status(kRecording, kActivityColour);
       stored = record_once(start, end, period_ticks, 0);
-      teletype(kRecordingBlanks, kStatusColumn, status_row(), kActivityColour);
+      show_status(kRecordingBlanks, kActivityColour);
       break;
     case 0:
       teletype(kRecording, kStatusColumn, kSmallTraceTextRow, kActivityColour);
@@ -82,7 +86,7 @@ void Digital(uint32_t start, uint32_t end) {
   if (VOClast < reached) VOClast = static_cast<uint32_t>(reached);
 
   PARAdisp();
-  VOCdisp(Zoom[0][ZoomNr], Zoom[1][ZoomNr]);
+  redraw_shown_window();
   speaker(1);
   mouse_(1);
 }

@@ -73,8 +73,6 @@ class SampleClock {
   // reload 0xFFFF.
   static void stop() { pc::out(kInterruptMaskPort, kAllOpen); }
 
-  uint16_t deadline() const { return deadline_; }
-
  private:
   static uint16_t read_count() {
     pc::out(kTimerCommandPort, kLatchCount);

@@ -97,9 +97,7 @@ void SB_write(uint8_t value) {
 void SB_speaker(uint8_t on) { SB_write(on ? 0xD1 : 0xD3); }
 
 void speaker(uint8_t on) {
-  const bool blaster_in = INsound == 2 || INsound == 3;
-  const bool blaster_out = OUTsound == 2 || OUTsound == 3;
-  if (blaster_in || blaster_out) SB_speaker(on);
+  if (is_blaster(INsound) || is_blaster(OUTsound)) SB_speaker(on);
 }
 
 void SB_out(uint8_t sample) {

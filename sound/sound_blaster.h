@@ -14,6 +14,10 @@ extern uint32_t SB_DATA_AVAI_Port;   // 0x0E: read status, bit 7 set = byte wait
 extern uint32_t SB_MIX_REG_Port;     // 0x04: mixer register index
 extern uint32_t SB_MIX_DATA_Port;    // 0x05: mixer register data
 
+// A device code of the input or output (INsound, OUTsound) that names a
+// Sound Blaster (2) or a Sound Blaster Pro (3).
+inline constexpr bool is_blaster(int8_t device) { return device == 2 || device == 3; }
+
 // Tries the bases 0x210, 0x220 .. 0x260 in this order: reset pulse, then up to
 // 15000 reads of the read-data port for the answer 0xAA. Returns 1 with
 // SB_Port, SB_RESET_Port and SB_READ_DATA_Port set to the base that answered,

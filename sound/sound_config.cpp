@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int8_t kConverter = 1, kBlaster = 2, kBlasterPro = 3, kLastCode = 4;
+constexpr int8_t kConverter = 1, kLastCode = 4;
 
 // Code c of the input stands on row 1 + c, of the output on row 7 + c.
 constexpr uint8_t kInputRow = 1, kOutputRow = 7;
@@ -26,8 +26,6 @@ const DialogText kChoices[] = {
     {"D/A an I/O-Port", 8},    {"SoundBlaster", 9},    {"SoundBlaster Pro", 10},
     {"AdLib Gold", 11},
 };
-
-bool is_blaster(int8_t code) { return code == kBlaster || code == kBlasterPro; }
 
 // The half a row belongs to: the input's rows and everything above them, or
 // the output's rows and everything below.

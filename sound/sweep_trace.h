@@ -9,10 +9,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "machine/pc.h"
 #include "screen/draw.h"
+#include "screen/waveform_mask.h"
 
-inline constexpr uint16_t kLastSweepColumn = 638;
 // The column counter reaches this value when a sweep is complete.
 inline constexpr uint16_t kSweepEndColumn = 639;
 // Entries of a column memory: one per screen column.
@@ -61,32 +60,12 @@ struct NoTrace {
 using PlayNoTrace = NoTrace<1>;
 using RecordNoTrace = NoTrace<480>;
 
-template <class Geometry>
-inline constexpr uint32_t kSweepLength = kSweepEndColumn - Geometry::kFirstColumn;
-
 // The fast-drawing bracket: opened by plotting the bottom-right pixel in
 // colour 15 (which leaves write mode 0 and set/reset on all planes), closed
-// by plotting it in colour 0 (which restores the write state).
+// by plotting it in colour 0 (which restores the write state). The callers
+// set the map mask back to all four planes after closing it.
 inline void open_trace_bracket() { draw0(639, 479, 15); }
 inline void close_trace_bracket() { draw(639, 479, 0); }
-
-// Map mask (sequencer register 2) back to all four planes.
-inline void restore_map_mask() {
-  pc::out(0x3C4, 2);
-  pc::out(0x3C5, 0x0F);
-}
-
-// Clears the small trace window, x 480..639, y 260..419, to colour 0: byte
-// writes of zero (bytes 60..79 of each row) through all planes, in the
-// default write state (the bracket is closed before).
-inline void clear_small_window() {
-  constexpr uint16_t kBytesPerRow = 80;
-  for (uint16_t y = 260; y <= 419; ++y) {
-    for (uint16_t b = 480 / 8; b < kBytesPerRow; ++b) {
-      pc::vram_write(static_cast<uint16_t>(y * kBytesPerRow + b), 0);
-    }
-  }
-}
 
 // The dots of one trace (and, in playback with Stereo 1, of the second).
 // `shown` holds, per column, the sample whose dot the column shows; its

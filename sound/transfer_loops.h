@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "screen/draw.h"
+#include "screen/waveform_mask.h"
 #include "store/settings.h"
 #include "sound/sample_clock.h"
 #include "sound/sweep_trace.h"
@@ -27,6 +29,20 @@ inline bool playback_sweep_start(const uint8_t* p) {
     Aussx1 = reinterpret_cast<uintptr_t>(p);
   }
   return true;
+}
+
+// After a transfer: the map mask back to all four planes, and a sweep in
+// the small window of the right-hand area (also recording without trace,
+// which paces the same columns) leaves that window cleared; clearing it sets
+// the map mask itself first. Called with the bracket closed (write mode 0,
+// set/reset off, bit mask 0xFF), so the zero bytes clear every plane.
+template <class Geometry>
+void restore_after_sweep() {
+  if constexpr (Geometry::kFirstColumn == SmallTrace::kFirstColumn) {
+    clear_small_trace_window();
+  } else {
+    set_map_mask(kAllPlanes);
+  }
 }
 
 // Plays first .. end - 1 at one sample per period (timer ticks). Stops at a
@@ -66,8 +82,7 @@ void play_samples(const uint8_t* first, const uint8_t* end, uint32_t period_tick
   }
 
   if constexpr (Geometry::kDraws) close_trace_bracket();
-  restore_map_mask();
-  if constexpr (Geometry::kFirstColumn == SmallTrace::kFirstColumn) clear_small_window();
+  restore_after_sweep<Geometry>();
   SampleClock::stop();
 }
 
@@ -105,8 +120,7 @@ uint32_t record_samples(uint8_t* first, const uint8_t* end, uint32_t period_tick
   }
 
   close_trace_bracket();
-  restore_map_mask();
-  if constexpr (Geometry::kFirstColumn == SmallTrace::kFirstColumn) clear_small_window();
+  restore_after_sweep<Geometry>();
   SampleClock::stop();
   return static_cast<uint32_t>(p - first);
 }

@@ -1,6 +1,8 @@
 #include "sound/transfer_state.h"
 
+#include "sound/sound_blaster.h"
 #include "store/buffers.h"
+#include "store/settings.h"
 
 int32_t StereoAdd = 900;
 uint8_t ScrLock = 0;
@@ -13,6 +15,16 @@ void reset_transfer_state() {
   Aussx0 = kNoStartMark;
   Aussx1 = kNoEndMark;
 }
+
+TransferRoute transfer_route(int8_t device, uint32_t converter_port) {
+  if (is_blaster(device)) return TransferRoute::kCard;
+  if (device == 1 && converter_port != 0) return TransferRoute::kConverter;
+  return TransferRoute::kNone;
+}
+
+TransferRoute input_route() { return transfer_route(INsound, ADPort); }
+
+TransferRoute output_route() { return transfer_route(OUTsound, DAPort); }
 
 namespace {
 

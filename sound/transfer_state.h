@@ -42,6 +42,17 @@ inline void clear_scroll_lock() {
                     static_cast<uint8_t>(pc::bios_data(kKeyboardFlags1) & ~kScrollLockBit));
 }
 
+// Where a transfer with a device goes: to the Sound Blaster's DSP (device
+// codes 2 and 3), to the converter's I/O port (code 1), or nowhere (any
+// other code: a device without a driver). A converter without a configured
+// port is nowhere too: port 0 belongs to another device on a PC, so no byte
+// is ever written to or read from it.
+enum class TransferRoute : uint8_t { kNone, kCard, kConverter };
+TransferRoute transfer_route(int8_t device, uint32_t converter_port);
+// The route of the input (INsound, ADPort) and of the output (OUTsound, DAPort).
+TransferRoute input_route();
+TransferRoute output_route();
+
 // The buffers: a transfer reads and writes only the edit buffer and the
 // clipboard, and a range is cut to the buffer that holds its first sample.
 // The end (one past the last byte) of the buffer whose capacity holds p, or
