@@ -15,9 +15,11 @@ namespace {
 
 constexpr int kExitNoHost = 123;
 
-// The program on the calling thread, the way a scripted run needs it.
-[[noreturn]] void run_here(machine::Host& host, void (*program)()) {
+// The program on the calling thread, the way a scripted run needs it. The
+// sound files go to the machine at power-on, before the program runs.
+[[noreturn]] void run_here(HeadlessHost& host, void (*program)()) {
   machine::Machine machine(host, machine::MachineConfig::from_environment());
+  host.attach_audio(machine);
   pc::install(&machine);
   program();
   pc::exit(0);
@@ -29,7 +31,7 @@ int run_program(void (*program)()) {
   const char* name = std::getenv("ZIRPEN_HOST");
   const std::string_view choice = name ? name : "";
   if (choice == "headless") {
-    std::unique_ptr<machine::Host> host = make_headless_host();
+    std::unique_ptr<HeadlessHost> host = make_headless_host();
     if (!host) return kExitNoHost;
     run_here(*host, program);
   }

@@ -82,7 +82,6 @@ BiosData& Machine::bios_data() { return devices_->bios_data; }
 MouseDriver& Machine::mouse() { return devices_->mouse; }
 SoundBlaster* Machine::sound_blaster() { return devices_->sound_blaster.get(); }
 PortConverters& Machine::converters() { return *devices_->converters; }
-MachineAudio& Machine::audio() { return devices_->audio; }
 const MachineConfig& Machine::config() const { return config_; }
 
 void Machine::port_access() {

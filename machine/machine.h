@@ -21,7 +21,6 @@ class Keyboard;
 class BiosData;
 class MouseDriver;
 class SoundBlaster;
-class MachineAudio;
 class PortConverters;
 class AudioOutput;
 class AudioInput;
@@ -56,7 +55,6 @@ class Machine {
   MouseDriver& mouse();
   SoundBlaster* sound_blaster();  // null without a card
   PortConverters& converters();
-  MachineAudio& audio();
   const MachineConfig& config() const;
 
   // The program touched the machine (a port or video memory): gives the

@@ -5,12 +5,11 @@
 #include "machine/interrupt_mask.h"
 #include "machine/machine.h"
 #include "machine/sound_blaster/sound_blaster.h"
+#include "machine/timer.h"
 
 namespace machine {
 
 namespace {
-constexpr uint16_t kFirstTimerPort = 0x40;
-constexpr uint16_t kLastTimerPort = 0x43;
 constexpr uint16_t kFirstVgaPort = 0x3C0;
 constexpr uint16_t kLastVgaPort = 0x3DF;
 
@@ -32,7 +31,7 @@ std::string PortConverters::owner_of(uint16_t port, const MachineConfig& config,
       port < *config.sb_base + SoundBlaster::kDecodedPorts) {
     return "the sound card";
   }
-  if (port >= kFirstTimerPort && port <= kLastTimerPort) return "the interval timer";
+  if (port >= Timer::kChannel0Port && port <= Timer::kCommandPort) return "the interval timer";
   if (port == InterruptMask::kPort) return "the interrupt controller";
   if (port >= kFirstVgaPort && port <= kLastVgaPort) return "the VGA";
   if (bus.claimed(port)) return "another device";

@@ -76,15 +76,6 @@ void SoundFileInput::load_block(uint64_t first) {
   }
 }
 
-namespace {
-[[noreturn]] void give_up(const std::string& message) {
-  std::fflush(stdout);
-  std::fprintf(stderr, "%s\n", message.c_str());
-  std::fflush(nullptr);
-  std::_Exit(HeadlessHost::kExitBadScript);
-}
-}  // namespace
-
 std::unique_ptr<HeadlessAudio> HeadlessAudio::from_environment() {
   const char* out_path = std::getenv("ZIRPEN_AUDIO_OUT");
   const char* in_path = std::getenv("ZIRPEN_AUDIO_IN");
@@ -105,8 +96,7 @@ std::unique_ptr<HeadlessAudio> HeadlessAudio::from_environment() {
   return audio;
 }
 
-void HeadlessAudio::attach_once(machine::Machine& m) {
-  if (machine_) return;
+void HeadlessAudio::attach(machine::Machine& m) {
   machine_ = &m;
   m.attach_audio(output_.get(), input_.get());
 }

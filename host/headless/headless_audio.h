@@ -70,7 +70,7 @@ class SoundFileInput final : public machine::AudioInput {
   std::vector<float> interleaved_;
 };
 
-// The files of a run, handed to the machine once it runs.
+// The files of a run, handed to the machine once it is built.
 class HeadlessAudio {
  public:
   // The files the environment names, or null when it names none. A file that
@@ -78,8 +78,8 @@ class HeadlessAudio {
   // error, before the program runs.
   static std::unique_ptr<HeadlessAudio> from_environment();
 
-  // Attaches the files to m on the first call; later calls do nothing.
-  void attach_once(machine::Machine& m);
+  // Attaches the files to m, once, from m's machine time now on.
+  void attach(machine::Machine& m);
   // Renders the output up to now and completes the file.
   void finish();
 

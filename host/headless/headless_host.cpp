@@ -20,8 +20,11 @@ HeadlessHost::HeadlessHost(std::vector<ScriptStep> steps) : steps_(std::move(ste
   start_folder_ = std::filesystem::current_path(unknown);
 }
 
+void HeadlessHost::attach_audio(machine::Machine& m) {
+  if (audio_) audio_->attach(m);
+}
+
 void HeadlessHost::advance(machine::Machine& m, uint64_t ns) {
-  if (audio_) audio_->attach_once(m);
   now_ns_ += ns;
   // All a port access pays for the script: the test for a due `at` step.
   if (now_ns_ >= at_due_ns_) take_steps(m, false);
@@ -145,6 +148,13 @@ void HeadlessHost::exit_process(int code) {
   std::_Exit(code);
 }
 
+void give_up(const std::string& message) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "%s\n", message.c_str());
+  std::fflush(nullptr);
+  std::_Exit(HeadlessHost::kExitBadScript);
+}
+
 std::unique_ptr<HeadlessHost> make_headless_host() {
   const char* path = std::getenv("ZIRPEN_SCRIPT");
   std::string text;
@@ -152,19 +162,13 @@ std::unique_ptr<HeadlessHost> make_headless_host() {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream content;
     content << in.rdbuf();
-    if (!in) {
-      std::fprintf(stderr, "headless: cannot read script %s\n", path);
-      std::fflush(nullptr);
-      std::_Exit(HeadlessHost::kExitBadScript);
-    }
+    if (!in) give_up(std::string("headless: cannot read script ") + path);
     text = content.str();
   }
   Script script = parse_script(text);
   if (script.error) {
-    std::fprintf(stderr, "headless: bad script line %d: %s\n", script.error->line,
-                 script.error->message.c_str());
-    std::fflush(nullptr);
-    std::_Exit(HeadlessHost::kExitBadScript);
+    give_up("headless: bad script line " + std::to_string(script.error->line) + ": " +
+            script.error->message);
   }
   auto host = std::make_unique<HeadlessHost>(std::move(script.steps));
   host->use_audio(HeadlessAudio::from_environment());

@@ -45,6 +45,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "host/headless/headless_audio.h"
@@ -71,6 +72,9 @@ class HeadlessHost final : public machine::Host {
   [[noreturn]] void exit_process(int code) override;
   // Sound through files (ZIRPEN_AUDIO_OUT, ZIRPEN_AUDIO_IN), if any.
   void use_audio(std::unique_ptr<HeadlessAudio> audio) { audio_ = std::move(audio); }
+  // Gives m the sound files, if any. Called once, right after m is built,
+  // so that the output starts at machine time 0.
+  void attach_audio(machine::Machine& m);
 
  private:
   // Takes every step that may be taken now.
@@ -88,11 +92,15 @@ class HeadlessHost final : public machine::Host {
   uint64_t last_step_ns_ = 0;  // virtual time of the latest step taken
   uint64_t at_due_ns_ = kNever;  // when the reached `at` step is due, if one is
   bool mouse_unseen_ = false;
-  std::unique_ptr<HeadlessAudio> audio_;  // attached at the first charge, at machine time 0
+  std::unique_ptr<HeadlessAudio> audio_;
   // The folder the run started in: `shot` and `text` names count from it,
   // also after the program has moved to its working folder.
   std::filesystem::path start_folder_;
 };
+
+// Ends the process before the program runs: message on standard error,
+// exit 124.
+[[noreturn]] void give_up(const std::string& message);
 
 // Reads the script named by ZIRPEN_SCRIPT (none: an empty script) and makes
 // the host; a missing or malformed script ends the process with exit 124.

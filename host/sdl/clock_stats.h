@@ -30,13 +30,11 @@ class ClockStats {
 
   uint64_t jump_count() const { return jump_count_; }
   uint64_t largest_jump_ns() const { return largest_jump_ns_; }
-  uint64_t total_jump_ns() const { return total_jump_ns_; }
   // The first kJumpsKept jumps.
   const std::vector<Jump>& jumps() const { return jumps_; }
-  // How many jumps were at most kJumpClassesMs[i] ms (and above the class
-  // before); the last class counts every larger one.
+  // Jumps are counted in classes: at most kJumpClassesMs[i] ms (and above
+  // the class before); the last class counts every larger one.
   static constexpr int kJumpClassesMs[] = {2, 5, 10, 100};
-  uint64_t jumps_in_class(size_t i) const { return jump_classes_[i]; }
   uint64_t catch_ups() const { return catch_ups_; }
 
   uint64_t lag_count() const { return lag_count_; }

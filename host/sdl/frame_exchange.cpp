@@ -31,6 +31,24 @@ void read_frame(machine::Machine& m, Frame& out) {
   out.cursor_y = mouse.y();
 }
 
+bool frame_matches(machine::Machine& m, const Frame& frame) {
+  const machine::Vga& vga = m.vga();
+  const machine::MouseDriver& mouse = m.mouse();
+  if (frame.refresh_on != vga.refresh_on() || frame.cursor_visible != mouse.visible() ||
+      frame.cursor_x != mouse.x() || frame.cursor_y != mouse.y() ||
+      frame.palette != screen_palette(vga) ||
+      frame.planes.size() != size_t{4} * kVisiblePlaneBytes) {
+    return false;
+  }
+  for (int p = 0; p < 4; ++p) {
+    if (std::memcmp(frame.planes.data() + p * kVisiblePlaneBytes, vga.plane(p),
+                    kVisiblePlaneBytes) != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
 void compose_frame(const Frame& frame, uint32_t* pixels) {
   if (!frame.refresh_on) {
     std::fill(pixels, pixels + kWidth * kHeight, 0);

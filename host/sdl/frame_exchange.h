@@ -31,6 +31,8 @@ struct Frame {
 
 // What the machine's screen shows now.
 void read_frame(machine::Machine& m, Frame& out);
+// Whether frame holds what read_frame would read now, found without copying.
+bool frame_matches(machine::Machine& m, const Frame& frame);
 
 // The frame as 640 x 480 pixels 0xRRGGBB, the mouse cursor drawn over the
 // picture; all black while the refresh is off (the cursor too).

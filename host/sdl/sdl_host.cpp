@@ -216,8 +216,8 @@ void SdlHost::publish_if_due(machine::Machine& m) {
 
 void SdlHost::publish_if_changed(machine::Machine& m) {
   last_frame_ns_ = clock_.now_ns();
+  if (published_any_ && frame_matches(m, published_)) return;
   read_frame(m, work_frame_);
-  if (published_any_ && work_frame_ == published_) return;
   published_ = work_frame_;
   published_any_ = true;
   frames_.publish(work_frame_);

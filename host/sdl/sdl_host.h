@@ -47,8 +47,6 @@ namespace host::sdl {
 
 class SdlHost final : public machine::Host {
  public:
-  static constexpr int kScreenWidth = SdlWindow::kScreenWidth;
-  static constexpr int kScreenHeight = SdlWindow::kScreenHeight;
   static constexpr uint64_t kFrameIntervalNs = 16'000'000;
   static constexpr std::chrono::milliseconds kIdleWait{100};
 
@@ -59,9 +57,6 @@ class SdlHost final : public machine::Host {
 
   SDL_Window* window() const { return window_->window(); }
   uint64_t frames_presented() const { return window_->frames_presented(); }
-  SdlAudioOutput* audio_output() { return output_.get(); }
-  SdlAudioInput* audio_input() { return input_.get(); }
-  const HeldClock& clock() const { return clock_; }
 
   // Main thread: gives m the sound devices, runs program on its own thread
   // and serves the window here until the program ends the process (a

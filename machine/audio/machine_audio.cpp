@@ -9,7 +9,6 @@ MachineAudio::MachineAudio(std::function<uint64_t()> clock_ns) : clock_ns_(std::
 void MachineAudio::attach(AudioOutput* output, AudioInput* input) {
   const uint64_t now = now_ns();
   if (input_ != input && input_active_ && input_) input_->set_active(false);
-  output_ = output;
   input_ = input;
   attached_ = output || input;
   input_active_ = false;

@@ -72,7 +72,6 @@ class MachineAudio {
   void update_quiet(uint64_t t_ns);
 
   std::function<uint64_t()> clock_ns_;
-  AudioOutput* output_ = nullptr;
   AudioInput* input_ = nullptr;
   bool attached_ = false;
   uint64_t next_render_ns_ = 0;

@@ -19,19 +19,21 @@ void OutputRenderer::attach(AudioOutput* out, uint64_t now_ns) {
   write_buffer();
   out_ = out;
   change_count_ = 0;
-  card_sum_ = converter_sum_ = 0.0;
   rate_hz_ = out ? static_cast<double>(out->rate_hz()) : 0.0;
   filter_left_.configure(kOutputFilterHz, rate_hz_);
   filter_right_.configure(kOutputFilterHz, rate_hz_);
   dc_left_.configure(rate_hz_);
   dc_right_.configure(rate_hz_);
-  if (out) {
-    set_frame_length(rate_hz_ * out->rate_scale());
-    frame_ns_ = next_frame_ns_;
-  }
-  origin_ns_ = frame_start_ns_ = cursor_ns_ = static_cast<double>(now_ns);
+  if (out) set_frame_length(rate_hz_ * out->rate_scale());
+  restart_frames(static_cast<double>(now_ns));
+}
+
+void OutputRenderer::restart_frames(double t_ns) {
+  card_sum_ = converter_sum_ = 0.0;
+  frame_ns_ = next_frame_ns_;
+  origin_ns_ = frame_start_ns_ = cursor_ns_ = t_ns;
   frames_since_origin_ = 0;
-  frame_end_ns_ = origin_ns_ + frame_ns_;
+  frame_end_ns_ = t_ns + frame_ns_;
 }
 
 void OutputRenderer::set_frame_length(double rate_hz) {
@@ -84,11 +86,7 @@ void OutputRenderer::skip_to(uint64_t t_ns) {
   const double t = static_cast<double>(t_ns);
   if (t <= cursor_ns_) return;
   // The output goes on from t with whole frames of the held levels.
-  card_sum_ = converter_sum_ = 0.0;
-  frame_ns_ = next_frame_ns_;
-  origin_ns_ = frame_start_ns_ = cursor_ns_ = t;
-  frames_since_origin_ = 0;
-  frame_end_ns_ = t + frame_ns_;
+  restart_frames(t);
 }
 
 void OutputRenderer::run_to(double t_ns) {

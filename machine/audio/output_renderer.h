@@ -38,7 +38,6 @@ class OutputRenderer {
   // Output goes to out from machine time now_ns on; null renders nothing
   // (the levels are still followed).
   void attach(AudioOutput* out, uint64_t now_ns);
-  bool attached() const { return out_ != nullptr; }
 
   // A line takes a new value (level 0-255, speaker 0/1) at machine time
   // t_ns, which is not before any earlier change.
@@ -65,6 +64,9 @@ class OutputRenderer {
   void finish_frame();
   void write_buffer();
   void set_frame_length(double rate_hz);
+  // Frame timing starts afresh at machine time t_ns: an empty frame at the
+  // current length begins there, and frame boundaries count from it.
+  void restart_frames(double t_ns);
 
   AudioOutput* out_ = nullptr;
   double rate_hz_ = 0.0;

@@ -93,7 +93,6 @@ void Dsp::write_command(uint8_t value) {
     take_data(value);
     return;
   }
-  state_.last_command = value;
   state_.command = value;
   state_.data_bytes_due = data_bytes_of(value);
   if (state_.data_bytes_due == 0) execute(value, now);

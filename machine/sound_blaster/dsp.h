@@ -50,13 +50,12 @@ class Dsp {
     bool data_waiting = false;         // read status bit 7
     uint8_t read_data = 0xFF;          // the byte in the read-data port
     bool speaker_on = false;           // converter connected to the amplifier
-    uint8_t command = 0;               // command whose data bytes are still to come
-    uint8_t data_bytes_due = 0;        // how many of them
+    uint8_t command = 0;               // last command byte accepted
+    uint8_t data_bytes_due = 0;        // how many of its data bytes are still to come
     bool midi_uart = false;            // MIDI UART mode: every byte is MIDI data until a reset
     uint8_t last_output = kSilence;    // the converter's level
     uint64_t output_count = 0;         // bytes put on the converter since power-on
     uint64_t input_count = 0;          // direct input samples taken since power-on
-    uint8_t last_command = 0;          // last command byte accepted
     uint64_t write_busy_until_ns = 0;  // write status bit 7 until then
     bool input_pending = false;        // a direct input is being converted
     uint8_t input_sample = kSilence;   // its sample
