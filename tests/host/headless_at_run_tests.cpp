@@ -12,21 +12,17 @@
 #include "host/headless/test_run.h"
 #include "host/png_file.h"
 #include "machine/pc.h"
+#include "machine/timer.h"
+#include "tests/host/program_ports.h"
 
 namespace host {
 namespace {
 
 using testing::read_text_lines;
 using testing::run_function;
+using testing::timer_count;
 
 constexpr uint16_t kPeriodTicks = 100;
-
-uint16_t read_timer() {
-  pc::out(0x43, 0x00);
-  const uint8_t low = pc::in(0x40);
-  const uint8_t high = pc::in(0x40);
-  return static_cast<uint16_t>(low | high << 8);
-}
 
 // Writes a square wave to the card's DAC, one sample per timer period, as a
 // playback does: masks the interrupts, programs the timer and polls it, and
@@ -41,12 +37,12 @@ void plays_until_ctrl() {
   pc::out(0x43, 0x34);
   pc::out(0x40, kPeriodTicks);
   pc::out(0x40, 0);
-  uint16_t previous = read_timer();
+  uint16_t previous = timer_count();
   for (int n = 0;; ++n) {
     // Mode 2 counts down and reloads: a count above the previous one starts
     // a new period.
     uint16_t count;
-    while ((count = read_timer()) <= previous) previous = count;
+    while ((count = timer_count()) <= previous) previous = count;
     previous = count;
     pc::out(0x22C, 0x10);
     pc::out(0x22C, n % 2 ? 0xC0 : 0x40);
@@ -87,8 +83,6 @@ std::vector<LogLine> read_log(const std::string& path) {
   }
   return lines;
 }
-
-uint64_t ticks_of_ms(uint64_t ms) { return ms * 1'193'182 / 1'000; }
 
 class HeadlessAtRun : public ::testing::Test {
  protected:
@@ -137,14 +131,15 @@ TEST_F(HeadlessAtRun, AtStepsMeetABusyLoopAtTheirTimeAndTheLogShowsIt) {
   const double mean = double(sample_ticks.back() - sample_ticks.front()) / (sample_ticks.size() - 1);
   EXPECT_NEAR(mean, kPeriodTicks, 1.0);
   // Ctrl came at 80 ms: the loop ends after the sample that saw it.
+  const uint64_t ctrl_ticks = machine::Timer::ticks_at(80 * 1'000'000);
   ASSERT_EQ(log.size(), i + 2);
   EXPECT_EQ(log[i].port, 0x21u);
   EXPECT_EQ(log[i].value, 0xB8u);
   EXPECT_EQ(log[i + 1].port, 0x22Cu);
   EXPECT_EQ(log[i + 1].value, 0xD3u);
-  EXPECT_GE(log[i].ticks, ticks_of_ms(80));
-  EXPECT_LE(log[i].ticks, ticks_of_ms(80) + kPeriodTicks + 20);
-  EXPECT_LT(sample_ticks.back(), ticks_of_ms(80) + kPeriodTicks + 20);
+  EXPECT_GE(log[i].ticks, ctrl_ticks);
+  EXPECT_LE(log[i].ticks, ctrl_ticks + kPeriodTicks + 20);
+  EXPECT_LT(sample_ticks.back(), ctrl_ticks + kPeriodTicks + 20);
 }
 
 TEST_F(HeadlessAtRun, LogIsCompleteOnEveryWayTheRunEnds) {

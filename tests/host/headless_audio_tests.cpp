@@ -16,10 +16,12 @@
 #include "host/headless/test_run.h"
 #include "machine/machine.h"
 #include "machine/pc.h"
+#include "tests/host/program_ports.h"
 
 namespace host {
 namespace {
 
+using testing::dsp_write;
 using testing::run_function;
 
 uint64_t now_ns() { return pc::current().host().now_ns(); }
@@ -27,12 +29,6 @@ uint64_t now_ns() { return pc::current().host().now_ns(); }
 // Port reads of 1 us each until machine time t_ns.
 void busy_until(uint64_t t_ns) {
   while (now_ns() < t_ns) pc::in(0x3DA);
-}
-
-void dsp_write(uint8_t value) {
-  while (pc::in(0x22C) & 0x80) {
-  }
-  pc::out(0x22C, value);
 }
 
 void mixer(uint8_t reg, uint8_t value) {

@@ -57,4 +57,11 @@ class FakeHost : public machine::Host {
   std::string console;
 };
 
+// A host whose clock moves by what the machine charges, as the real ones do
+// (headless, the clock is just that).
+class ChargingHost : public FakeHost {
+ public:
+  void advance(machine::Machine&, uint64_t ns) override { clock_ns += ns; }
+};
+
 }  // namespace machine_test

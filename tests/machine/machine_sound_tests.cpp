@@ -13,12 +13,7 @@
 namespace {
 
 using machine::MachineConfig;
-
-// A host whose clock is what the machine charges, as headless.
-class ChargingHost : public machine_test::FakeHost {
- public:
-  void advance(machine::Machine&, uint64_t ns) override { clock_ns += ns; }
-};
+using machine_test::ChargingHost;
 
 class MachineSound : public ::testing::Test {
  protected:

@@ -17,12 +17,7 @@
 namespace {
 
 using machine::MachineConfig;
-
-// A host whose clock moves by what the machine charges, as the real ones do.
-class ChargingHost : public machine_test::FakeHost {
- public:
-  void advance(machine::Machine&, uint64_t ns) override { clock_ns += ns; }
-};
+using machine_test::ChargingHost;
 
 class PortLogTest : public ::testing::Test {
  protected:

@@ -10,7 +10,5 @@ add_executable(shell_startup_tests ${CMAKE_CURRENT_LIST_DIR}/startup_tests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/confirmation_tests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_screen_tests.cpp)
 target_link_libraries(shell_startup_tests PRIVATE zirpen_headless_testing GTest::gtest_main)
-target_compile_definitions(shell_startup_tests PRIVATE
-  ZIRPEN_EXE="$<TARGET_FILE:zirpen>" ZIRPEN_RUN_DIR="${ZIRPEN_RUN_DIR}")
-add_dependencies(shell_startup_tests zirpen run_pictures)
+zirpen_runs_editor(shell_startup_tests)
 gtest_discover_tests(shell_startup_tests)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/headless/test_run.h"
+#include "tests/shell/editor_script.h"
 
 namespace editor_test {
 

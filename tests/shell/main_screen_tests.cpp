@@ -11,8 +11,10 @@
 
 namespace {
 
+using editor_test::drag;
 using editor_test::kSmallIni;
 using editor_test::make_run_folder;
+using editor_test::panel;
 using editor_test::run_editor;
 
 // Runs a script (Q is added) and returns the text grid it saved as t.txt.
@@ -23,22 +25,6 @@ std::vector<std::string> screen_after(const std::string& ini, const std::string&
   const auto r = run_editor(dir, script + "wait 50\ntext t.txt\nkey 0x51\n");
   EXPECT_EQ(r.exit_code, 0) << script << r.err;
   return host::testing::read_text_lines(dir + "/t.txt");
-}
-
-// A panel row from column 61 on, without blanks ("Herz:    22050" -> "Herz:22050").
-std::string panel(const std::vector<std::string>& lines, int row) {
-  if (lines.size() <= static_cast<size_t>(row) || lines[row].size() <= 61) return "";
-  std::string s;
-  for (char c : lines[row].substr(61))
-    if (c != ' ') s += c;
-  return s;
-}
-
-// A left-button drag in the waveform from column x1 to x2.
-std::string drag(int x1, int x2, int button = 1) {
-  const std::string b = std::to_string(button);
-  return "mouse " + std::to_string(x1) + " 100 " + b + "\nwait 20\nmouse " + std::to_string(x2) +
-         " 100 " + b + "\nwait 20\nmouse " + std::to_string(x2) + " 100 0\nwait 20\n";
 }
 
 // The shown window is the whole buffer of 600000 samples: 937 per column.

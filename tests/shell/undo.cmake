@@ -5,7 +5,5 @@ add_executable(undo_command_tests
   ${CMAKE_CURRENT_LIST_DIR}/undo_editor_tests.cpp)
 target_link_libraries(undo_command_tests PRIVATE zirpen_shell zirpen_headless_testing
   GTest::gtest_main)
-target_compile_definitions(undo_command_tests PRIVATE
-  ZIRPEN_EXE="$<TARGET_FILE:zirpen>" ZIRPEN_RUN_DIR="${ZIRPEN_RUN_DIR}")
-add_dependencies(undo_command_tests zirpen run_pictures)
+zirpen_runs_editor(undo_command_tests)
 gtest_discover_tests(undo_command_tests DISCOVERY_TIMEOUT 60)

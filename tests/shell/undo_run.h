@@ -24,6 +24,7 @@
 #include "store/settings.h"
 #include "store/buffers.h"
 #include "store/undo_history.h"
+#include "tests/shell/editor_script.h"
 
 namespace undo_test {
 
@@ -107,11 +108,8 @@ class UndoRun : public ::testing::Test {
 
   // What a text row of a `text` step shows from column 61 on.
   std::string status(const std::string& file, int row = 17) const {
-    const auto lines = host::testing::read_text_lines(folder_ + "/" + file);
-    if (lines.size() <= static_cast<size_t>(row) || lines[row].size() <= 61) return "";
-    std::string s = lines[row].substr(61);
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
+    return editor_test::text_at(host::testing::read_text_lines(folder_ + "/" + file),
+                                static_cast<size_t>(row));
   }
 
   std::string folder_;

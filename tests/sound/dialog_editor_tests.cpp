@@ -14,14 +14,10 @@
 
 namespace {
 
+using editor_test::click;
 using editor_test::kSmallIni;
 using editor_test::make_run_folder;
 using editor_test::run_editor;
-
-std::string click(int x, int y) {
-  const std::string at = std::to_string(x) + " " + std::to_string(y);
-  return "mouse " + at + " 1\nwait 20\nmouse " + at + " 0\nwait 20\n";
-}
 
 // The panel's sound-settings field; the mixer view's field, then a release
 // low in the mixer columns, which opens the filter dialog.

@@ -21,6 +21,7 @@
 #include "sound/mixer.h"
 #include "sound/sound_blaster.h"
 #include "store/buffers.h"
+#include "tests/shell/editor_script.h"
 #include "tests/sound/dialog_marks.h"
 
 namespace dialog_test {
@@ -72,10 +73,7 @@ inline void dialog_program() {
 
 // Script pieces: a left click (press and release), the OK button, and the
 // mouse sent to the far corner once the dialog has closed.
-inline std::string click(int x, int y) {
-  const std::string at = std::to_string(x) + " " + std::to_string(y);
-  return "mouse " + at + " 1\nwait 20\nmouse " + at + " 0\nwait 20\n";
-}
+using editor_test::click;
 inline const std::string kOk = "mouse 200 210 1\nwait 20\nmouse 200 210 0\n";
 inline const std::string kToCorner = "mouse 639 479 0\n";
 

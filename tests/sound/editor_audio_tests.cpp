@@ -13,22 +13,21 @@
 #include <string>
 #include <vector>
 
+#include "machine/timer.h"
 #include "tests/sound/editor_transfer_run.h"
 
 namespace {
 
 using transfer_test::EditorSetup;
+using transfer_test::kCardCommand;
+using transfer_test::kCardReadData;
+using transfer_test::kConverter;
 using transfer_test::kLoadTake;
 using transfer_test::LogLine;
 using transfer_test::make_editor_folder;
 using transfer_test::port_log_of;
 using transfer_test::run_editor;
 using transfer_test::Sample;
-
-constexpr double kTimerHz = 1193182.0;
-constexpr uint16_t kCardCommand = 0x22C;
-constexpr uint16_t kCardReadData = 0x22A;
-constexpr uint16_t kConverter = 0x300;
 
 // An 8-bit WAV file of unsigned bytes (which an 8-bit WAV passes unchanged).
 void write_wav_u8(const std::string& path, uint32_t rate_hz, const std::vector<uint8_t>& bytes) {
@@ -119,7 +118,8 @@ TEST(EditorAudio, RecordingStoresTheInputFramesAtTheInstantsOfTheLog) {
       ASSERT_EQ(stored[i], taken[i].value) << i;
       // The log's ticks are rounded down: the instant lies in one tick.
       const auto frame_at = [&](uint64_t ticks) {
-        return static_cast<size_t>(static_cast<double>(ticks) / kTimerHz * kInputHz);
+        const double seconds = static_cast<double>(ticks) / machine::Timer::kInputHz;
+        return static_cast<size_t>(seconds * kInputHz);
       };
       const size_t early = frame_at(taken[i].ticks);
       const size_t late = frame_at(taken[i].ticks + 1);
@@ -165,8 +165,8 @@ TEST(EditorAudio, APlayedToneKeepsThePitchOfTheLoggedRateWithoutGaps) {
   ASSERT_EQ(t.size(), 1u);
   const std::vector<Sample> played = transfer_test::played_samples(log, t[0], kCardCommand, true);
   ASSERT_EQ(played.size(), kSamples);
-  const double first_s = static_cast<double>(played.front().ticks) / kTimerHz;
-  const double last_s = static_cast<double>(played.back().ticks) / kTimerHz;
+  const double first_s = static_cast<double>(played.front().ticks) / machine::Timer::kInputHz;
+  const double last_s = static_cast<double>(played.back().ticks) / machine::Timer::kInputHz;
   const double logged_rate = (kSamples - 1) / (last_s - first_s);
 
   const Wav out = read_wav(dir + "/out.wav");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/headless/test_run.h"
+#include "tests/shell/editor_script.h"
 #include "tests/sound/port_log_reader.h"
 
 namespace transfer_test {
@@ -59,11 +60,6 @@ inline std::vector<LogLine> port_log_of(const std::string& dir) {
 }
 
 // Text row of a saved text grid from a column on, trailing blanks dropped.
-inline std::string text_at(const std::vector<std::string>& lines, size_t row, size_t column = 61) {
-  if (row >= lines.size() || lines[row].size() <= column) return "";
-  std::string s = lines[row].substr(column);
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
+using editor_test::text_at;
 
 }  // namespace transfer_test

@@ -12,8 +12,11 @@
 
 namespace {
 
+using editor_test::drag;
 using host::testing::read_text_lines;
 using transfer_test::EditorSetup;
+using transfer_test::kCardCommand;
+using transfer_test::kCardReadData;
 using transfer_test::kLoadTake;
 using transfer_test::LogLine;
 using transfer_test::make_editor_folder;
@@ -21,20 +24,12 @@ using transfer_test::port_log_of;
 using transfer_test::run_editor;
 using transfer_test::text_at;
 
-constexpr uint16_t kCardCommand = 0x22C;
-constexpr uint16_t kCardReadData = 0x22A;
 constexpr uint32_t kTakeSize = 6400;  // 10 samples a column when the take is shown
 
 std::vector<uint8_t> take() {
   std::vector<uint8_t> t(kTakeSize);
   for (uint32_t i = 0; i < kTakeSize; ++i) t[i] = static_cast<uint8_t>(i * 37 + 11);
   return t;
-}
-
-std::string drag(int x1, int x2, int button = 1) {
-  const std::string b = std::to_string(button);
-  return "mouse " + std::to_string(x1) + " 100 " + b + "\nwait 20\nmouse " + std::to_string(x2) +
-         " 100 " + b + "\nwait 20\nmouse " + std::to_string(x2) + " 100 0\nwait 20\n";
 }
 
 std::string click(int x, int y, int buttons) {

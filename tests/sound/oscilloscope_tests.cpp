@@ -98,18 +98,12 @@ TEST_F(Oscilloscope, DrawsTheInputUntilLeftCtrlAndRestoresTheView) {
     EXPECT_EQ(std::vector<uint8_t>(VOCp, VOCp + VOClength), samples);
 
     const std::vector<LogLine> log = finish_log();
-    // Samples taken: the card's answers to direct input commands, or the
-    // reads of the A/D port.
-    size_t taken = 0;
-    bool commanded = false;
-    for (const LogLine& l : log) {
-      if (is_write(l, kCardCommand, 0x20)) commanded = true;
-      if (l.direction == 'r' && l.port == (c.card ? kCardReadData : kConverter) &&
-          (commanded || !c.card)) {
-        ++taken;
-        commanded = false;
-      }
-    }
+    // Samples taken over the whole log: the card's answers to direct input
+    // commands, or the reads of the A/D port.
+    const transfer_test::Transfer whole{0, log.size()};
+    const size_t taken = transfer_test::recorded_samples(
+                             log, whole, kCardCommand, c.card ? kCardReadData : kConverter, c.card)
+                             .size();
     // Whole sweeps only, and no sample clock: the interrupts stay open.
     EXPECT_GT(taken, 638u);
     EXPECT_EQ(taken % 638, 0u) << taken;

@@ -13,15 +13,13 @@
 #include <vector>
 
 #include "host/headless/test_run.h"
+#include "tests/shell/editor_script.h"
 
 namespace {
 
-constexpr uint32_t kRateHz = 22050;
+using editor_test::click;
 
-std::string click(int x, int y) {
-  const std::string at = std::to_string(x) + " " + std::to_string(y);
-  return "mouse " + at + " 1\nwait 20\nmouse " + at + " 0\nwait 20\n";
-}
+constexpr uint32_t kRateHz = 22050;
 
 // A square wave between 48 and 208, `period` samples long, for one second.
 std::vector<uint8_t> square(uint32_t period) {

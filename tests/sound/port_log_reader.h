@@ -10,6 +10,12 @@
 
 namespace transfer_test {
 
+// The ports a transfer goes through: the card's command and read-data ports
+// at base 0x220, and both converters at 0x300.
+inline constexpr uint16_t kCardCommand = 0x22C;
+inline constexpr uint16_t kCardReadData = 0x22A;
+inline constexpr uint16_t kConverter = 0x300;
+
 struct LogLine {
   uint64_t ticks = 0;
   char direction = 'w';

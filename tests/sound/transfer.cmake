@@ -16,9 +16,7 @@ gtest_discover_tests(sound_transfer_tests)
 add_executable(sound_editor_transfer_tests ${CMAKE_CURRENT_LIST_DIR}/editor_transfer_tests.cpp)
 target_link_libraries(sound_editor_transfer_tests PRIVATE zirpen_headless_testing
   GTest::gtest_main)
-target_compile_definitions(sound_editor_transfer_tests PRIVATE
-  ZIRPEN_EXE="$<TARGET_FILE:zirpen>" ZIRPEN_RUN_DIR="${ZIRPEN_RUN_DIR}")
-add_dependencies(sound_editor_transfer_tests zirpen run_pictures)
+zirpen_runs_editor(sound_editor_transfer_tests)
 gtest_discover_tests(sound_editor_transfer_tests)
 
 # Sound in and out of the editor through files (libsndfile writes the input
@@ -26,7 +24,5 @@ gtest_discover_tests(sound_editor_transfer_tests)
 add_executable(sound_editor_audio_tests ${CMAKE_CURRENT_LIST_DIR}/editor_audio_tests.cpp)
 target_link_libraries(sound_editor_audio_tests PRIVATE zirpen_headless_testing PkgConfig::SNDFILE
   GTest::gtest_main)
-target_compile_definitions(sound_editor_audio_tests PRIVATE
-  ZIRPEN_EXE="$<TARGET_FILE:zirpen>" ZIRPEN_RUN_DIR="${ZIRPEN_RUN_DIR}")
-add_dependencies(sound_editor_audio_tests zirpen run_pictures)
+zirpen_runs_editor(sound_editor_audio_tests)
 gtest_discover_tests(sound_editor_audio_tests)

@@ -60,15 +60,7 @@ class ClockHost : public machine::Host {
 };
 
 inline constexpr uint16_t kCard = 0x220;
-inline constexpr uint16_t kCardCommand = 0x22C;
-inline constexpr uint16_t kCardReadData = 0x22A;
-inline constexpr uint16_t kConverter = 0x300;
 inline constexpr uint64_t kNsPerMs = 1'000'000;
-
-// Ticks of the timer's input clock at a machine time.
-inline uint64_t ticks_at_ns(uint64_t ns) {
-  return ns / 1'000'000'000 * 1193182 + ns % 1'000'000'000 * 1193182 / 1'000'000'000;
-}
 
 class TransferTest : public ::testing::Test {
  protected:

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "machine/timer.h"
 #include "sound/transfer_routines.h"
 #include "sound/transfer_state.h"
 #include "tests/sound/transfer_fixture.h"
@@ -159,7 +160,7 @@ TEST_F(Routines, LeftCtrlStopsAtTheNextSweepStart) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
-    const uint64_t ctrl_ticks = transfer_test::ticks_at_ns(host_.now + kCtrlAt);
+    const uint64_t ctrl_ticks = machine::Timer::ticks_at(host_.now + kCtrlAt);
     ctrl_down_after(kCtrlAt);
     const uint32_t n = run(c, VOClength);
     const std::vector<LogLine> log = finish_log();

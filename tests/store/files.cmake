@@ -21,15 +21,11 @@ gtest_discover_tests(zirpen_file_ui_tests)
 add_executable(zirpen_start_file_tests ${CMAKE_CURRENT_LIST_DIR}/start_file_test.cpp)
 target_link_libraries(zirpen_start_file_tests PRIVATE
   zirpen_headless_testing PkgConfig::SNDFILE GTest::gtest_main)
-target_compile_definitions(zirpen_start_file_tests PRIVATE
-  ZIRPEN_EXE="$<TARGET_FILE:zirpen>" ZIRPEN_RUN_DIR="${ZIRPEN_RUN_DIR}")
-add_dependencies(zirpen_start_file_tests zirpen run_pictures)
+zirpen_runs_editor(zirpen_start_file_tests)
 gtest_discover_tests(zirpen_start_file_tests)
 
 # Save names shortened with blanks, in the real editor run headless.
 add_executable(zirpen_save_name_tests ${CMAKE_CURRENT_LIST_DIR}/save_name_test.cpp)
 target_link_libraries(zirpen_save_name_tests PRIVATE zirpen_headless_testing GTest::gtest_main)
-target_compile_definitions(zirpen_save_name_tests PRIVATE
-  ZIRPEN_EXE="$<TARGET_FILE:zirpen>" ZIRPEN_RUN_DIR="${ZIRPEN_RUN_DIR}")
-add_dependencies(zirpen_save_name_tests zirpen run_pictures)
+zirpen_runs_editor(zirpen_save_name_tests)
 gtest_discover_tests(zirpen_save_name_tests)

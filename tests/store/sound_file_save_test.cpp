@@ -1,9 +1,6 @@
 // Saving as WAV, FLAC or AIFF: chosen by the name's ending, 8-bit mono at the
 // given rate, exactly the range's samples, read back by libsndfile; the same
 // failure handling as a voice file.
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 
 #include "store/files.h"
@@ -111,15 +108,9 @@ TEST_F(KlangSpeichern, FailedWriteKeepsTheOldFile) {
   for (const char* name : {"alt.wav", "alt.flac", "alt.aiff"}) {
     const Bytes alt_inhalt = folge(300);
     const std::string alt = schreibe(name, alt_inhalt);
-    rlimit vorher{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vorher), 0);
-    rlimit klein = vorher;
-    klein.rlim_cur = 4096;
-    auto alter_handler = signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &klein), 0);
-    const int ergebnis = VOCsave(alt.c_str(), 0, 90000, 12000);
-    setrlimit(RLIMIT_FSIZE, &vorher);
-    signal(SIGXFSZ, alter_handler);
+    int ergebnis = 0;
+    ASSERT_NO_FATAL_FAILURE(
+        mit_groessengrenze([&] { ergebnis = VOCsave(alt.c_str(), 0, 90000, 12000); }));
     EXPECT_EQ(ergebnis, -1) << name;
     EXPECT_EQ(lies(alt), alt_inhalt) << name;
     std::filesystem::remove(alt);

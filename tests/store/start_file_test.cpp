@@ -14,6 +14,7 @@
 namespace {
 
 using editor_test::make_run_folder;
+using editor_test::panel;
 
 // The run helper starts the editor without arguments; a small script in the
 // run folder passes them on.
@@ -23,15 +24,6 @@ host::testing::RunResult run_with_argument(const std::string& dir, const std::st
   std::ofstream(starter) << "#!/bin/sh\nexec '" << ZIRPEN_EXE << "' '" << argument << "'\n";
   chmod(starter.c_str(), 0755);
   return host::testing::run_executable(starter, script, dir);
-}
-
-// A panel row from column 61 on, without blanks ("Herz:    22050" -> "Herz:22050").
-std::string panel(const std::vector<std::string>& lines, int row) {
-  if (lines.size() <= static_cast<size_t>(row) || lines[row].size() <= 61) return "";
-  std::string s;
-  for (char c : lines[row].substr(61))
-    if (c != ' ') s += c;
-  return s;
 }
 
 // A WAV of a rising and falling ramp, loud enough to fill the waveform.

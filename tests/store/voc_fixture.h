@@ -3,11 +3,14 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -63,6 +66,22 @@ class VocTest : public ::testing::Test {
 
   uint8_t laden(const std::string& name, uint8_t mode) {
     return VOCladen(pfad(name).c_str(), mode, meldung_merken);
+  }
+
+  // Runs `schreiben` with the file size limit at 4096 bytes (which holds
+  // for root too) and SIGXFSZ ignored, so that a write past it fails
+  // instead of ending the process; both are restored afterwards. Call it
+  // under ASSERT_NO_FATAL_FAILURE: the limit not taking is fatal.
+  static void mit_groessengrenze(const std::function<void()>& schreiben) {
+    rlimit vorher{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vorher), 0);
+    rlimit klein = vorher;
+    klein.rlim_cur = 4096;
+    auto alter_handler = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &klein), 0);
+    schreiben();
+    setrlimit(RLIMIT_FSIZE, &vorher);
+    signal(SIGXFSZ, alter_handler);
   }
 
   std::string ordner_;

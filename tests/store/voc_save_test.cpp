@@ -1,5 +1,3 @@
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -102,15 +100,9 @@ TEST_F(VocSave, FailedWriteKeepsTheOldFile) {
   puffer(100000);
   const Bytes alt_inhalt = folge(300);
   const std::string alt = schreibe("alt.voc", alt_inhalt);
-  rlimit vorher{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vorher), 0);
-  rlimit klein = vorher;
-  klein.rlim_cur = 4096;
-  auto alter_handler = signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &klein), 0);
-  const int ergebnis = VOCsave(alt.c_str(), 0, 90000, 12000);
-  setrlimit(RLIMIT_FSIZE, &vorher);
-  signal(SIGXFSZ, alter_handler);
+  int ergebnis = 0;
+  ASSERT_NO_FATAL_FAILURE(
+      mit_groessengrenze([&] { ergebnis = VOCsave(alt.c_str(), 0, 90000, 12000); }));
   EXPECT_EQ(ergebnis, -1);
   EXPECT_EQ(lies(alt), alt_inhalt);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner_), {}), 1);

@@ -14,31 +14,20 @@
 
 #include "host/headless/test_run.h"
 #include "machine/pc.h"
+#include "tests/host/program_ports.h"
 #include "tests/host/sdl/virtual_display.h"
 
 namespace host::sdl {
 namespace {
 
+using host::testing::dsp_write;
 using host::testing::EnvironmentList;
 using host::testing::make_temp_folder;
 using host::testing::run_function;
+using host::testing::timer_count;
 using testing::VirtualDisplay;
 
-constexpr uint16_t kDspWrite = 0x22C;
 constexpr uint16_t kConverterPort = 0x300;
-
-void dsp_write(uint8_t value) {
-  while (pc::in(kDspWrite) & 0x80) {
-  }
-  pc::out(kDspWrite, value);
-}
-
-uint16_t timer_count() {
-  pc::out(0x43, 0x00);
-  const uint8_t low = pc::in(0x40);
-  const uint8_t high = pc::in(0x40);
-  return static_cast<uint16_t>(low | (high << 8));
-}
 
 // Waits until the timer has counted the given ticks since *last.
 void wait_ticks(uint16_t& last, uint32_t ticks) {
