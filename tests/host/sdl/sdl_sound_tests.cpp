@@ -40,16 +40,16 @@ void wait_ticks(uint16_t& last, uint32_t ticks) {
   last = static_cast<uint16_t>(last + (passed - ticks));  // keep the overshoot
 }
 
-// A 500 Hz square through the card for 0.6 s, timed by the timer: the DAC
-// toggles every 1193 ticks (1 ms). Then silence for a moment, so the tone has
-// left the ring before the program ends.
-void square_tone() {
+// A 500 Hz square through the card for the given milliseconds, timed by the
+// timer: the DAC toggles every 1193 ticks (1 ms). Then silence for a moment,
+// so the tone has left the ring before the program ends.
+void play_square(int ms) {
   pc::out(0x43, 0x34);
   pc::out(0x40, 0xFF);
   pc::out(0x40, 0xFF);
   dsp_write(0xD1);
   uint16_t last = timer_count();
-  for (int half = 0; half < 600; ++half) {
+  for (int half = 0; half < ms; ++half) {
     dsp_write(0x10);
     dsp_write(half % 2 ? 64 : 192);
     wait_ticks(last, 1193);
@@ -58,6 +58,8 @@ void square_tone() {
   dsp_write(128);
   for (int i = 0; i < 200; ++i) wait_ticks(last, 1193);
 }
+
+void square_tone() { play_square(600); }
 
 EnvironmentList window_env(const std::string& display, const std::string& folder) {
   return {{"ZIRPEN_HOST", "sdl"},
@@ -95,7 +97,10 @@ void tone_after_quiet() {
   // still closes it before the tone.
   for (int poll = 0; poll < 40 && !pc::key_waiting(); ++poll) {
   }
-  square_tone();
+  // Longer than the plain tone: right after the opening the render rate
+  // starts from its plain value, so a busy machine leaves fewer whole
+  // periods at its start.
+  play_square(1500);
 }
 
 // A silent stretch inside a transfer: the machine renders silence all the
@@ -106,7 +111,7 @@ void tone_after_silence() {
   pc::out(0x40, 0xFF);
   uint16_t last = timer_count();
   for (int ms = 0; ms < 3000; ++ms) wait_ticks(last, 1193);
-  square_tone();
+  play_square(1500);
 }
 
 TEST_F(VirtualDisplay, ASilentStretchOfATransferKeepsTheOutputDeviceOpen) {
