@@ -76,18 +76,38 @@ void compose_frame(const Frame& frame, uint32_t* pixels) {
   }
 }
 
-void FrameExchange::publish(Frame& frame) {
+void FrameExchange::publish(Frame& frame, uint64_t stamp) {
   std::lock_guard lock(mutex_);
-  std::swap(newest_, frame);
-  fresh_ = true;
+  if (waiting_.size() == kWaitingFrames) {
+    spare_.push_back(std::move(waiting_.front().frame));
+    waiting_.pop_front();
+  }
+  Frame buffer;
+  if (!spare_.empty()) {
+    buffer = std::move(spare_.back());
+    spare_.pop_back();
+  }
+  std::swap(buffer, frame);
+  waiting_.push_back({std::move(buffer), stamp});
 }
 
-bool FrameExchange::take(Frame& frame) {
+bool FrameExchange::take(Frame& frame, uint64_t heard) {
   std::lock_guard lock(mutex_);
-  if (!fresh_) return false;
-  std::swap(newest_, frame);
-  fresh_ = false;
+  size_t due = 0;
+  while (due < waiting_.size() && waiting_[due].stamp <= heard) ++due;
+  if (due == 0) return false;
+  std::swap(frame, waiting_[due - 1].frame);
+  for (size_t i = 0; i < due; ++i) {
+    spare_.push_back(std::move(waiting_.front().frame));
+    waiting_.pop_front();
+  }
   return true;
+}
+
+std::optional<uint64_t> FrameExchange::next_stamp() {
+  std::lock_guard lock(mutex_);
+  if (waiting_.empty()) return std::nullopt;
+  return waiting_.front().stamp;
 }
 
 }  // namespace host::sdl

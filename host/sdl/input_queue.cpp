@@ -1,5 +1,7 @@
 #include "host/sdl/input_queue.h"
 
+#include <chrono>
+
 namespace host::sdl {
 
 void InputQueue::push(const InputEvent& e) {
@@ -8,7 +10,7 @@ void InputQueue::push(const InputEvent& e) {
     events_.push_back(e);
     pending_.store(true, std::memory_order_release);
   }
-  queued_.notify_one();
+  wakeup_.bump();
 }
 
 void InputQueue::take(std::vector<InputEvent>& out) {
@@ -18,9 +20,18 @@ void InputQueue::take(std::vector<InputEvent>& out) {
   pending_.store(false, std::memory_order_release);
 }
 
-bool InputQueue::wait(std::chrono::nanoseconds timeout) {
-  std::unique_lock lock(mutex_);
-  return queued_.wait_for(lock, timeout, [this] { return !events_.empty(); });
+bool InputQueue::wait(uint64_t timeout_ns) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point end = Clock::now() + std::chrono::nanoseconds(timeout_ns);
+  for (;;) {
+    // Other news (the sound devices) bumps the wake-up too: sleep on.
+    const uint32_t ticket = wakeup_.ticket();
+    if (pending()) return true;
+    const Clock::time_point now = Clock::now();
+    if (now >= end) return false;
+    wakeup_.wait(ticket, static_cast<uint64_t>(
+                             std::chrono::duration_cast<std::chrono::nanoseconds>(end - now).count()));
+  }
 }
 
 }  // namespace host::sdl

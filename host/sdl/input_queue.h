@@ -12,11 +12,11 @@
 #pragma once
 
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <vector>
+
+#include "host/sdl/wakeup.h"
 
 namespace host::sdl {
 
@@ -37,19 +37,21 @@ struct InputEvent {
 
 class InputQueue {
  public:
+  explicit InputQueue(Wakeup& wakeup) : wakeup_(wakeup) {}
+
   // Main thread: queues an event and wakes a program thread that waits.
   void push(const InputEvent& e);
   // Program thread: true when events wait (no lock taken).
   bool pending() const { return pending_.load(std::memory_order_acquire); }
   // Program thread: moves every waiting event into out, oldest first.
   void take(std::vector<InputEvent>& out);
-  // Program thread: waits until an event is queued or the timeout passes;
+  // Program thread: waits until an event is queued or timeout_ns passed;
   // true when events wait.
-  bool wait(std::chrono::nanoseconds timeout);
+  bool wait(uint64_t timeout_ns);
 
  private:
+  Wakeup& wakeup_;
   std::mutex mutex_;
-  std::condition_variable queued_;
   std::vector<InputEvent> events_;
   std::atomic<bool> pending_{false};
 };

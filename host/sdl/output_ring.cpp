@@ -64,3 +64,20 @@ bool OutputRing::discard_if_silent() {
 }
 
 }  // namespace host::sdl
+
+namespace host::sdl {
+
+size_t OutputRing::trim_leading_silence() {
+  const uint64_t read = read_.load(std::memory_order_relaxed);
+  const uint64_t written = written_.load(std::memory_order_acquire);
+  uint64_t first_sound = read;
+  while (first_sound < written) {
+    const size_t at = 2 * (static_cast<size_t>(first_sound) & mask_);
+    if (samples_[at] != 0 || samples_[at + 1] != 0) break;
+    ++first_sound;
+  }
+  read_.store(first_sound, std::memory_order_release);
+  return static_cast<size_t>(first_sound - read);
+}
+
+}  // namespace host::sdl

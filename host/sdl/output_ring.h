@@ -1,9 +1,9 @@
 // The lock-free ring between the machine's renderer (the program's thread
 // writes) and the audio device's callback (SDL's audio thread reads): stereo
 // 16-bit frames, one writer, one reader. It holds at most limit_frames; a
-// write that does not fit keeps the frames that fit and drops the rest, so
-// the delay through the ring stays bounded even when the device takes frames
-// more slowly than it said it would.
+// write takes the frames that fit and says how many, so the writer decides
+// what to do with the rest. Both ends count every frame that passed, which
+// is the output's position for the picture and the pace.
 #pragma once
 
 #include <atomic>
@@ -32,6 +32,12 @@ class OutputRing {
   // Reader: drops the waiting frames if every one is silence (all zero);
   // true when nothing but silence was waiting.
   bool discard_if_silent();
+  // Reader: drops the silent (all-zero) frames at the front; returns how many.
+  size_t trim_leading_silence();
+
+  // Frames written, and frames read or dropped by the reader, since the start.
+  uint64_t written() const { return written_.load(std::memory_order_acquire); }
+  uint64_t taken() const { return read_.load(std::memory_order_acquire); }
 
  private:
   size_t limit_;

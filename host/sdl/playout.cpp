@@ -22,16 +22,28 @@ void decay(float& v, float factor) {
 
 }  // namespace
 
-Playout::Playout(OutputRing& ring, uint32_t rate_hz, size_t target_frames)
+Playout::Playout(OutputRing& ring, uint32_t rate_hz, size_t block_frames, size_t cushion_frames)
     : ring_(ring),
       rate_hz_(rate_hz),
-      target_(target_frames),
+      block_(block_frames),
+      cushion_(cushion_frames),
       decay_(static_cast<float>(
           std::exp(-2.0 * std::numbers::pi * kDecayHz / static_cast<double>(rate_hz)))) {}
 
+size_t Playout::target() const {
+  return trailing_.load(std::memory_order_acquire) ? cushion_ : block_;
+}
+
 size_t Playout::fill(int16_t* out, size_t frames) {
+  const bool trailing = trailing_.load(std::memory_order_acquire);
+  if (trailing != was_trailing_) {
+    was_trailing_ = trailing;
+    smoothed_level_ = static_cast<double>(ring_.level());
+    if (!trailing) rate_scale_.store(1.0, std::memory_order_relaxed);
+  }
   const size_t level = ring_.level();
-  if (waiting_ && level > 0 && (level >= target_ || level == waiting_level_)) {
+  const size_t target = trailing ? cushion_ : block_;
+  if (waiting_ && level > 0 && (level >= target || level == waiting_level_)) {
     waiting_ = false;
     resuming_ = true;
     smoothed_level_ = static_cast<double>(level);
@@ -39,7 +51,7 @@ size_t Playout::fill(int16_t* out, size_t frames) {
   waiting_level_ = level;
   size_t taken = 0;
   if (!waiting_) {
-    steer(level);
+    if (trailing) steer(level);
     taken = ring_.read(out, frames);
     for (size_t i = 0; i < taken; ++i) {
       for (int c = 0; c < 2; ++c) {
@@ -54,6 +66,9 @@ size_t Playout::fill(int16_t* out, size_t frames) {
     if (taken < frames) {
       waiting_ = true;
       waiting_level_ = 0;
+      if (!program_waiting_.load(std::memory_order_acquire)) {
+        underruns_.fetch_add(1, std::memory_order_relaxed);
+      }
     }
   }
   for (size_t i = taken; i < frames; ++i) {
@@ -74,12 +89,13 @@ void Playout::reset() {
   offset_[0] = offset_[1] = 0.0f;
   smoothed_level_ = 0.0;
   rate_scale_.store(1.0, std::memory_order_relaxed);
+  was_trailing_ = false;
 }
 
 void Playout::steer(size_t level) {
   smoothed_level_ += (static_cast<double>(level) - smoothed_level_) * kLevelSmoothing;
   const double error_s =
-      (static_cast<double>(target_) - smoothed_level_) / static_cast<double>(rate_hz_);
+      (static_cast<double>(cushion_) - smoothed_level_) / static_cast<double>(rate_hz_);
   const double change = std::clamp(error_s / kCorrectionSeconds, -kMaxRateChange, kMaxRateChange);
   rate_scale_.store(1.0 + change, std::memory_order_relaxed);
 }

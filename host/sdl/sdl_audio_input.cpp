@@ -5,7 +5,8 @@
 
 namespace host::sdl {
 
-SdlAudioInput::SdlAudioInput() : buffer_(kRateHz, kCapacityFrames) {
+SdlAudioInput::SdlAudioInput(Wakeup& wakeup, WallClock& wall)
+    : wakeup_(wakeup), buffer_(kCapacityFrames), gate_(buffer_, wall) {
   worker_ = SDL_CreateThread(&SdlAudioInput::run_worker, "zirpen capture", this);
 }
 
@@ -17,13 +18,17 @@ int SDLCALL SdlAudioInput::run_worker(void* self) {
 SdlAudioInput::~SdlAudioInput() { stop(); }
 
 void SdlAudioInput::set_active(bool active) {
+  if (active == active_) return;
+  active_ = active;
+  if (active) gate_.start_session(++sessions_);
   {
     std::lock_guard lock(mutex_);
-    if (wanted_ == active) return;
     wanted_ = active;
+    wanted_session_ = sessions_;
     ++requests_;
   }
   changed_.notify_all();
+  if (on_active_) on_active_(active);
 }
 
 void SdlAudioInput::stop() {
@@ -52,28 +57,32 @@ void SdlAudioInput::work() {
   for (;;) {
     changed_.wait(lock, [&] { return quit_ || served_ != requests_; });
     const bool want = wanted_ && !quit_;
+    const uint32_t session = wanted_session_;
     const uint64_t serving = requests_;
     lock.unlock();
     if (want && device_ == 0) {
-      open_device();
-    } else if (!want && device_ != 0) {
+      open_device(session);
+    } else if (want) {
+      // Still open from the last session: the new one starts with the next
+      // frame the device delivers.
+      SDL_LockAudioDevice(device_);
+      buffer_.restart(session);
+      SDL_UnlockAudioDevice(device_);
+    } else if (device_ != 0) {
       SDL_CloseAudioDevice(device_);
       device_ = 0;
     }
     lock.lock();
     open_ = device_ != 0;
     served_ = serving;
-    // A device that would not open is not tried again until the program
-    // starts reading anew.
-    if (want && device_ == 0 && requests_ == serving) wanted_ = false;
     changed_.notify_all();
     if (quit_ && device_ == 0) return;
   }
 }
 
-void SdlAudioInput::open_device() {
-  // No capture thread runs now: the buffer can start a new session.
-  buffer_.restart();
+void SdlAudioInput::open_device(uint32_t session) {
+  // No capture thread runs now: the buffer can start the new session.
+  buffer_.restart(session);
   SDL_AudioSpec want{};
   want.freq = kRateHz;
   want.format = AUDIO_F32SYS;
@@ -88,6 +97,8 @@ void SdlAudioInput::open_device() {
       std::fprintf(stderr, "sdl: no sound input, the input reads silence: %s\n", SDL_GetError());
       failure_told_ = true;
     }
+    gate_.session_failed(session);
+    wakeup_.bump();
     return;
   }
   SDL_PauseAudioDevice(device_, 0);
@@ -97,6 +108,7 @@ void SDLCALL SdlAudioInput::callback(void* self, Uint8* stream, int bytes) {
   auto* input = static_cast<SdlAudioInput*>(self);
   input->buffer_.push(reinterpret_cast<const float*>(stream),
                       static_cast<size_t>(bytes) / sizeof(float));
+  input->wakeup_.bump();
 }
 
 }  // namespace host::sdl

@@ -1,5 +1,6 @@
 #include "host/sdl/sdl_audio_output.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -14,8 +15,9 @@ constexpr std::chrono::seconds kRetryPause{1};
 
 }  // namespace
 
-std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open(std::string& error, double quiet_seconds) {
-  std::unique_ptr<SdlAudioOutput> out(new SdlAudioOutput(quiet_seconds));
+std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open(std::string& error, Wakeup& wakeup,
+                                                     double lead_seconds, double quiet_seconds) {
+  std::unique_ptr<SdlAudioOutput> out(new SdlAudioOutput(wakeup, quiet_seconds));
   SDL_AudioSpec have{};
   out->device_ = out->open_device(
       &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
@@ -28,9 +30,13 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open(std::string& error, double 
   const auto frames = [&](double seconds) {
     return static_cast<size_t>(std::lround(seconds * have.freq));
   };
-  const size_t target = out->block_frames_ + frames(kMarginSeconds);
-  out->ring_ = std::make_unique<OutputRing>(target + frames(kLimitSeconds));
-  out->playout_ = std::make_unique<Playout>(*out->ring_, out->rate_hz_, target);
+  out->lead_frames_ = std::max<size_t>(frames(lead_seconds), 1);
+  // The lead, two blocks, and what one render step adds before the clock
+  // looks again (a millisecond of frames, at most one render buffer).
+  out->ring_ = std::make_unique<OutputRing>(out->lead_frames_ + 2 * out->block_frames_ +
+                                            frames(0.002) + 512);
+  out->playout_ = std::make_unique<Playout>(*out->ring_, out->rate_hz_, out->block_frames_,
+                                            kCushionBlocks * out->block_frames_);
   out->is_open_ = true;
   out->worker_ = SDL_CreateThread(&SdlAudioOutput::run_worker, "zirpen output", out.get());
   // Without the helper thread nobody could close and open the device: it
@@ -65,6 +71,7 @@ void SdlAudioOutput::stop() {
     quit_ = true;
   }
   changed_.notify_all();
+  worker_wakeup_.bump();
   if (worker_) {
     SDL_WaitThread(worker_, nullptr);
     worker_ = nullptr;
@@ -77,30 +84,55 @@ void SdlAudioOutput::write(const int16_t* interleaved, size_t frames) {
   if (!awake_.load(std::memory_order_acquire)) {
     // The device is closed or closing: silence need not wake it.
     if (all_silent(interleaved, frames)) return;
-    ask(true);
+    ask_open();
   }
-  dropped_frames_ += frames - ring_->write(interleaved, frames);
+  size_t done = ring_->write(interleaved, frames);
+  if (done == frames) return;
+  // The clock keeps the ring within the lead, so this is rare: the device
+  // is still opening, or took nothing for a while. Wait for room.
+  uint64_t waited_ns = 0;
+  const uint64_t nap_ns = 5'000'000;
+  while (done < frames && waited_ns < kFullWaitNs) {
+    const uint32_t ticket = wakeup_.ticket();
+    done += ring_->write(interleaved + 2 * done, frames - done);
+    if (done == frames || !awake_.load(std::memory_order_acquire)) break;
+    wakeup_.wait(ticket, nap_ns);
+    waited_ns += nap_ns;
+  }
+  dropped_frames_ += frames - done;
+}
+
+uint64_t SdlAudioOutput::heard_frames() const {
+  const uint64_t taken = ring_->taken();
+  // Everything written was taken: nothing more is coming for now.
+  if (taken == ring_->written()) return taken;
+  return taken > block_frames_ ? taken - block_frames_ : 0;
 }
 
 void SdlAudioOutput::poke() {
   quiet_->poke();
-  if (!awake_.load(std::memory_order_acquire)) ask(true);
+  if (!awake_.load(std::memory_order_acquire)) ask_open();
 }
 
-void SdlAudioOutput::ask(bool open) {
+void SdlAudioOutput::ask_open() {
   {
     std::lock_guard lock(mutex_);
     if (quit_) return;
-    if (open) {
-      quiet_->poke();
-    } else if (quiet_->poked()) {
-      // Input came since the spell was judged quiet.
-      return;
-    }
-    want_open_ = open;
-    awake_.store(open, std::memory_order_release);
+    quiet_->poke();
+    want_open_ = true;
+    awake_.store(true, std::memory_order_release);
   }
-  changed_.notify_all();
+  worker_wakeup_.bump();
+}
+
+void SdlAudioOutput::stalled() {
+  {
+    std::lock_guard lock(mutex_);
+    if (quit_) return;
+    want_open_ = false;
+    awake_.store(false, std::memory_order_release);
+  }
+  worker_wakeup_.bump();
 }
 
 bool SdlAudioOutput::device_open() {
@@ -122,8 +154,20 @@ int SDLCALL SdlAudioOutput::run_worker(void* self) {
 void SdlAudioOutput::work() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    changed_.wait(lock, [&] { return quit_ || want_open_ != is_open_; });
+    const uint32_t ticket = worker_wakeup_.ticket();
     if (quit_) return;  // stop() closes the device
+    // The audio thread found the spell quiet; input since then keeps the
+    // device.
+    if (quiet_reached_.exchange(false, std::memory_order_acq_rel) && !quiet_->poked()) {
+      want_open_ = false;
+      awake_.store(false, std::memory_order_release);
+    }
+    if (want_open_ == is_open_) {
+      lock.unlock();
+      worker_wakeup_.wait(ticket, 1'000'000'000);
+      lock.lock();
+      continue;
+    }
     const bool want = want_open_;
     lock.unlock();
     if (want) {
@@ -135,6 +179,9 @@ void SdlAudioOutput::work() {
       device_ = open_device(&have, 0);
       if (device_ != 0) {
         reopened_.fetch_add(1, std::memory_order_relaxed);
+        // Still paused, so this thread is the ring's reader: the silence
+        // rendered while the sound system opened the stream is not played.
+        ring_->trim_leading_silence();
         SDL_PauseAudioDevice(device_, 0);
       } else if (!failure_told_) {
         std::fprintf(stderr, "sdl: sound output lost: %s\n", SDL_GetError());
@@ -147,9 +194,11 @@ void SdlAudioOutput::work() {
     lock.lock();
     is_open_ = device_ != 0;
     if (want && !is_open_) {
+      // The wall clock takes over: wake the program if it waits at the gate.
       want_open_ = false;
       awake_.store(false, std::memory_order_release);
       changed_.notify_all();
+      wakeup_.bump();
       changed_.wait_for(lock, kRetryPause, [&] { return quit_; });
     } else if (!want && !ring_->discard_if_silent()) {
       // With the device closed this thread is the ring's reader. Silence
@@ -159,6 +208,8 @@ void SdlAudioOutput::work() {
       awake_.store(true, std::memory_order_release);
     }
     changed_.notify_all();
+    // The pace changed hands, or the ring has room now.
+    wakeup_.bump();
   }
 }
 
@@ -167,7 +218,12 @@ void SDLCALL SdlAudioOutput::callback(void* self, Uint8* stream, int bytes) {
   auto* frames = reinterpret_cast<int16_t*>(stream);
   const size_t count = static_cast<size_t>(bytes) / (2 * sizeof(int16_t));
   const size_t from_machine = out->playout_->fill(frames, count);
-  if (out->quiet_->played(frames, count, from_machine > 0)) out->ask(false);
+  if (out->quiet_->played(frames, count, from_machine > 0)) {
+    // No lock here: the helper thread decides, under its lock.
+    out->quiet_reached_.store(true, std::memory_order_release);
+    out->worker_wakeup_.bump();
+  }
+  if (from_machine > 0) out->wakeup_.bump();
 }
 
 }  // namespace host::sdl

@@ -1,16 +1,20 @@
 #include "host/sdl/sdl_host.h"
 
+#include <pthread.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
+#include "host/sdl/alsa_quiet.h"
 #include "machine/bios_data.h"
 #include "machine/keyboard.h"
 #include "machine/machine.h"
 #include "machine/mouse_driver.h"
 #include "machine/pc.h"
-#include "machine/sound_blaster/sound_blaster.h"
 
 namespace host::sdl {
 namespace {
@@ -19,10 +23,28 @@ namespace {
 // the end of the program wake it with an event of their own, so the limit
 // is only a safety net; each turn costs a round of X requests.
 constexpr int kWindowWaitMs = 1000;
+// While a frame waits for the loudspeaker, the longest wait before looking
+// again.
+constexpr uint64_t kFramePollMs = 5;
 
 bool clock_stats_asked() {
   const char* value = std::getenv("ZIRPEN_CLOCK_STATS");
   return value && std::strcmp(value, "1") == 0;
+}
+
+// ZIRPEN_AUDIO_LEAD_MS: how far the program may run ahead of the
+// loudspeaker, in whole milliseconds.
+int lead_ms_from_environment() {
+  const char* value = std::getenv("ZIRPEN_AUDIO_LEAD_MS");
+  if (!value || !*value) return SdlHost::kDefaultLeadMs;
+  char* end = nullptr;
+  const long ms = std::strtol(value, &end, 10);
+  if (*end != '\0' || ms < SdlHost::kMinLeadMs || ms > SdlHost::kMaxLeadMs) {
+    std::fprintf(stderr, "sdl: ZIRPEN_AUDIO_LEAD_MS must be %d to %d; the lead is %d ms\n",
+                 SdlHost::kMinLeadMs, SdlHost::kMaxLeadMs, SdlHost::kDefaultLeadMs);
+    return SdlHost::kDefaultLeadMs;
+  }
+  return static_cast<int>(ms);
 }
 
 }  // namespace
@@ -45,10 +67,9 @@ std::unique_ptr<SdlHost> SdlHost::open() {
 }
 
 SdlHost::SdlHost(Uint32 wake_event)
-    : clock_(wall_),
-      wake_event_(wake_event),
+    : wake_event_(wake_event),
       main_thread_(std::this_thread::get_id()),
-      stats_(clock_stats_asked()) {}
+      print_stats_(clock_stats_asked()) {}
 
 SdlHost::~SdlHost() {
   input_.reset();
@@ -58,32 +79,40 @@ SdlHost::~SdlHost() {
 }
 
 void SdlHost::open_sound() {
-  // Sound is a bonus: without it the editor runs as before, timing included.
+  // Sound is a bonus: without it the editor runs as before, paced by the
+  // wall clock.
+  silence_alsa_messages();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "sdl: sound is off: %s\n", SDL_GetError());
     return;
   }
   std::string error;
-  output_ = SdlAudioOutput::open(error);
+  output_ = SdlAudioOutput::open(error, wakeup_, lead_ms_from_environment() / 1000.0);
   if (!output_) {
     std::fprintf(stderr, "sdl: sound is off: %s\n", error.c_str());
     return;
   }
-  input_ = std::make_unique<SdlAudioInput>();
+  clock_.set_output(output_.get(), output_->lead_frames());
+  input_ = std::make_unique<SdlAudioInput>(wakeup_, wall_);
+  input_->gate().set_clock(&clock_, &stats_);
+  // While the program reads the input it trails the capture device, and the
+  // output keeps a cushion of its own.
+  input_->on_active([this](bool active) { output_->set_trailing(active); });
 }
 
 void SdlHost::run(machine::Machine& m, void (*program)()) {
   m.attach_audio(output_.get(), input_.get());
-  std::thread([this, &m, program] {
+  std::thread([this, program] {
+    pthread_setname_np(pthread_self(), kProgramThreadName);
     // Opening the window and the sound took a while before the program
     // started: that was no stall.
-    if (clock_.catch_up()) skip_audio(m);
+    clock_.restart_wall();
     program();
     pc::exit(0);
   }).detach();
   while (!exit_requested_.load(std::memory_order_acquire)) {
     SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, kWindowWaitMs)) window_->handle(e);
+    if (SDL_WaitEventTimeout(&e, window_wait_ms())) window_->handle(e);
     pump_window();
   }
   SDL_Quit();
@@ -96,7 +125,28 @@ void SdlHost::pump_window() {
   // Cleared before the frame is taken: a frame published after the take
   // wakes the loop again.
   wake_pending_.store(false, std::memory_order_release);
-  window_->present(frames_);
+  window_->present(frames_, heard_frames());
+}
+
+int SdlHost::window_wait_ms() {
+  const std::optional<uint64_t> stamp = frames_.next_stamp();
+  if (!stamp) return kWindowWaitMs;
+  const uint64_t heard = heard_frames();
+  if (*stamp <= heard) return 0;
+  // Until the loudspeaker reaches the frame, rounded up; looked at again
+  // after a few milliseconds at most, since the device takes frames in
+  // blocks.
+  const uint64_t ms = (*stamp - heard) * 1000 / output_->rate_hz() + 1;
+  return static_cast<int>(std::min<uint64_t>(ms, kFramePollMs));
+}
+
+uint64_t SdlHost::heard_frames() const {
+  if (!output_ || !output_->pacing()) return FrameExchange::kEverything;
+  return output_->heard_frames();
+}
+
+uint64_t SdlHost::written_frames() const {
+  return output_ ? output_->written_frames() : FrameExchange::kAtOnce;
 }
 
 void SdlHost::wake_window() {
@@ -108,7 +158,6 @@ void SdlHost::wake_window() {
 
 void SdlHost::advance(machine::Machine& m, uint64_t ns) {
   if (clock_.advance(ns)) skip_audio(m);
-  if (stats_) note_dac_write_lag(m);
 }
 
 void SdlHost::input_poll(machine::Machine& m, machine::InputPoll kind) {
@@ -137,7 +186,9 @@ void SdlHost::console_out(std::string_view utf8) {
 }
 
 void SdlHost::exit_process(int code) {
-  if (stats_) print_stats();
+  if (print_stats_) print_stats();
+  // Nothing of the program's may sleep on now.
+  wakeup_.bump();
   // The sound threads must not be opening a device while SDL shuts down.
   if (input_) input_->stop();
   if (output_) output_->stop();
@@ -189,19 +240,20 @@ void SdlHost::idle(machine::Machine& m) {
   // What the program drew before it went idle is shown first, at most one
   // frame per interval: then the thread sleeps until input comes. Checked
   // once per idle spell (and after each long wait), not at every poll.
-  std::chrono::nanoseconds wait = kIdleWait;
+  uint64_t wait_ns = kIdleWaitNs;
   if (!picture_checked_) {
     const uint64_t since_ns = clock_.now_ns() - last_frame_ns_;
     if (since_ns >= kFrameIntervalNs) {
       publish_if_changed(m);
       picture_checked_ = true;
     } else {
-      wait = std::chrono::nanoseconds(kFrameIntervalNs - since_ns);
+      wait_ns = kFrameIntervalNs - since_ns;
     }
   }
-  const bool input_came = input_queue_.wait(wait);
-  // The program was idle, not stalled: machine time catches up unrendered.
-  if (clock_.catch_up()) skip_audio(m);
+  clock_.begin_idle();
+  const bool input_came = input_queue_.wait(wait_ns);
+  // The program was idle, not stalled: machine time moves on unrendered.
+  if (clock_.end_idle()) skip_audio(m);
   if (input_came) {
     deliver(m);
   } else {
@@ -220,35 +272,30 @@ void SdlHost::publish_if_changed(machine::Machine& m) {
   read_frame(m, work_frame_);
   published_ = work_frame_;
   published_any_ = true;
-  frames_.publish(work_frame_);
+  frames_.publish(work_frame_, written_frames());
   wake_window();
 }
 
 void SdlHost::skip_audio(machine::Machine& m) { m.skip_audio_to(clock_.now_ns()); }
 
-void SdlHost::note_dac_write_lag(machine::Machine& m) {
-  // advance() runs before each access: the lag noted at the access that
-  // turned out to put a byte on the converter is that write's lag.
-  const machine::SoundBlaster* card = m.sound_blaster();
-  const uint64_t writes = card ? card->dsp().state().output_count : 0;
-  if (writes != dac_writes_seen_) {
-    dac_writes_seen_ = writes;
-    clock_.stats().add_lag(pending_lag_ns_);
-  }
-  pending_lag_ns_ = clock_.lag_ns();
-}
-
 void SdlHost::print_stats() {
-  clock_.stats().print(stderr);
+  stats_.print(stderr);
   if (!output_) return;
   const Playout& playout = output_->playout();
   std::fprintf(stderr,
-               "audio: %u Hz, blocks of %zu frames, ring kept at %zu frames; %llu frames "
-               "played dry, %llu dropped, rate scale %.5f; device opened again: %llu\n",
-               output_->rate_hz(), output_->block_frames(), playout.target(),
+               "audio: %u Hz, blocks of %zu frames, lead %zu frames, cushion %zu frames; "
+               "%llu underruns, %llu frames played dry, %llu dropped, rate scale %.5f; "
+               "device opened again: %llu\n",
+               output_->rate_hz(), output_->block_frames(), output_->lead_frames(),
+               playout.cushion(), static_cast<unsigned long long>(playout.underruns()),
                static_cast<unsigned long long>(playout.dry_frames()),
                static_cast<unsigned long long>(output_->dropped_frames()), playout.rate_scale(),
                static_cast<unsigned long long>(output_->reopened()));
+  if (input_) {
+    std::fprintf(stderr, "capture: %llu overflows, %llu timeouts\n",
+                 static_cast<unsigned long long>(input_->gate().overflows()),
+                 static_cast<unsigned long long>(input_->gate().timeouts()));
+  }
 }
 
 }  // namespace host::sdl

@@ -142,8 +142,8 @@ void SdlWindow::move_mouse(int x, int y) {
                std::clamp(y, 0, kScreenHeight - 1)});
 }
 
-void SdlWindow::present(FrameExchange& frames) {
-  if (frames.take(frame_)) {
+void SdlWindow::present(FrameExchange& frames, uint64_t heard) {
+  if (frames.take(frame_, heard)) {
     have_frame_ = true;
   } else if (!(redraw_ && have_frame_)) {
     return;

@@ -39,9 +39,10 @@ class SdlWindow {
 
   // One window event: input is queued for the program.
   void handle(const SDL_Event& e);
-  // The newest frame from frames if one came, or the last one again if the
-  // window was exposed or resized; nothing otherwise.
-  void present(FrameExchange& frames);
+  // The newest frame from frames that the loudspeaker has reached (heard,
+  // see FrameExchange), or the last one again if the window was exposed or
+  // resized; nothing otherwise.
+  void present(FrameExchange& frames, uint64_t heard = FrameExchange::kEverything);
   uint64_t frames_presented() const { return frames_presented_; }
 
  private:

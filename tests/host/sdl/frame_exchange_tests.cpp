@@ -39,6 +39,31 @@ TEST(FrameExchange, TheWindowTakesOnlyTheNewestFrameAndEachOnce) {
   EXPECT_FALSE(exchange.take(shown));
 }
 
+TEST(FrameExchange, AFrameIsShownWhenTheLoudspeakerReachesItsPlaceInTheSound) {
+  FrameExchange exchange;
+  Frame shown;
+  for (int i = 1; i <= 3; ++i) {
+    Frame f;
+    f.cursor_x = i;
+    exchange.publish(f, 1000 * static_cast<uint64_t>(i));
+  }
+  EXPECT_FALSE(exchange.take(shown, 999)) << "the loudspeaker is not there yet";
+  EXPECT_EQ(exchange.next_stamp(), 1000u);
+  ASSERT_TRUE(exchange.take(shown, 2500));
+  EXPECT_EQ(shown.cursor_x, 2) << "the newest one reached; the first is passed over";
+  EXPECT_EQ(exchange.next_stamp(), 3000u);
+  ASSERT_TRUE(exchange.take(shown, 3000));
+  EXPECT_EQ(shown.cursor_x, 3);
+  EXPECT_FALSE(exchange.next_stamp());
+  // More frames than may wait: the oldest go.
+  for (int i = 1; i <= static_cast<int>(FrameExchange::kWaitingFrames) + 2; ++i) {
+    Frame f;
+    f.cursor_x = i;
+    exchange.publish(f, 4000 + static_cast<uint64_t>(i));
+  }
+  EXPECT_EQ(exchange.next_stamp(), 4003u);
+}
+
 TEST(FrameExchange, AFrameShowsThePlanesThroughTheDacWithTheCursorOnTop) {
   StillHost host;
   machine::MachineConfig config;

@@ -10,7 +10,8 @@ namespace {
 using Kind = InputEvent::Kind;
 
 TEST(InputQueue, EventsComeOutOnceInTheOrderTheyWereQueued) {
-  InputQueue queue;
+  Wakeup wakeup;
+  InputQueue queue{wakeup};
   std::vector<InputEvent> taken;
   EXPECT_FALSE(queue.pending());
   queue.take(taken);
@@ -29,16 +30,20 @@ TEST(InputQueue, EventsComeOutOnceInTheOrderTheyWereQueued) {
 }
 
 TEST(InputQueue, AWaitingProgramWakesWhenInputIsQueuedFromAnotherThread) {
-  InputQueue queue;
+  Wakeup wakeup;
+  InputQueue queue{wakeup};
+  // Other news on the same wake-up does not end the wait.
+  std::thread sound([&wakeup] { wakeup.bump(); });
   std::thread window([&queue] { queue.push({Kind::kKey, 'a'}); });
   // Long enough never to time out on a loaded machine: it returns at the push.
-  EXPECT_TRUE(queue.wait(std::chrono::seconds(60)));
+  EXPECT_TRUE(queue.wait(60'000'000'000));
+  sound.join();
   window.join();
   std::vector<InputEvent> taken;
   queue.take(taken);
   EXPECT_EQ(taken, (std::vector<InputEvent>{{Kind::kKey, 'a'}}));
   // Nothing queued: the wait ends with the timeout.
-  EXPECT_FALSE(queue.wait(std::chrono::milliseconds(1)));
+  EXPECT_FALSE(queue.wait(1'000'000));
 }
 
 }  // namespace

@@ -70,5 +70,24 @@ TEST(OutputRing, OnlyARingOfSilenceIsDiscarded) {
   EXPECT_TRUE(ring.discard_if_silent()) << "an empty ring";
 }
 
+TEST(OutputRing, OnlyTheSilenceAtTheFrontIsTrimmed) {
+  OutputRing ring(16);
+  const std::vector<int16_t> frames = {0, 0, 0, 0, 0, 5, 0, 0, 7, 7};
+  // Wrapped around the storage's end, to see both stretches.
+  std::vector<int16_t> filler(2 * 12, 1);
+  ring.write(filler.data(), 12);
+  std::vector<int16_t> out(2 * 12);
+  ring.read(out.data(), 12);
+  ring.write(frames.data(), 5);
+  EXPECT_EQ(ring.trim_leading_silence(), 2u);
+  EXPECT_EQ(ring.taken(), 14u);
+  ASSERT_EQ(ring.read(out.data(), 16), 3u);
+  EXPECT_EQ(std::vector<int16_t>(out.begin(), out.begin() + 6),
+            (std::vector<int16_t>{0, 5, 0, 0, 7, 7}));
+  ring.write(frames.data(), 2);
+  EXPECT_EQ(ring.trim_leading_silence(), 2u) << "all silence: all of it";
+  EXPECT_EQ(ring.level(), 0u);
+}
+
 }  // namespace
 }  // namespace host::sdl

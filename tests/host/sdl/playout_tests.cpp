@@ -32,7 +32,9 @@ std::vector<int16_t> step_frames(size_t count, int16_t left, int16_t right) {
 class PlayoutTest : public ::testing::Test {
  protected:
   OutputRing ring{2048};
-  Playout playout{ring, kRate, kTarget};
+  // Running ahead of the device, the playout waits for kTarget frames (a
+  // device block, here) after running dry.
+  Playout playout{ring, kRate, kTarget, 2 * kTarget};
 
   std::vector<int16_t> block(size_t frames = kBlock) {
     std::vector<int16_t> out(2 * frames, 12345);
@@ -67,12 +69,14 @@ TEST_F(PlayoutTest, ASoundShorterThanTheTargetIsPlayedOnceTheRingStopsGrowing) {
 }
 
 TEST_F(PlayoutTest, AResetStartsOverFromSilenceAtThePlainRate) {
-  put(step_frames(kTarget, 20000, 20000));
+  playout.set_trailing(true);
+  put(step_frames(2 * kTarget, 20000, 20000));
   block();
   block();
   EXPECT_NE(playout.rate_scale(), 1.0);
   playout.reset();
   EXPECT_EQ(playout.rate_scale(), 1.0);
+  playout.set_trailing(false);
   put(constant_frames(kTarget, 5000, 5000));
   const std::vector<int16_t> out = block();
   EXPECT_LT(std::abs(out[0]), 100) << "fades in from silence, not from the level held before";
@@ -146,7 +150,8 @@ TEST_F(PlayoutTest, AfterADrySpellTheNextSoundFadesInFromTheHeldLevel) {
 void run_against_drift(double device_speed, double& final_scale, double& level_error_frames,
                        uint64_t& dry) {
   OutputRing ring(4096);
-  Playout playout(ring, kRate, kTarget);
+  Playout playout(ring, kRate, kBlock, kTarget);
+  playout.set_trailing(true);
   std::vector<int16_t> frames = constant_frames(4096, 0, 0);
   ring.write(frames.data(), kTarget);
   double owed = 0.0;
@@ -190,7 +195,8 @@ TEST(PlayoutRate, TheRenderRateFollowsTheDevicesDriftWithinHalfAPercent) {
 
 TEST(PlayoutRate, TheNudgeNeverExceedsHalfAPercent) {
   OutputRing ring(8192);
-  Playout playout(ring, kRate, kTarget);
+  Playout playout(ring, kRate, kBlock, kTarget);
+  playout.set_trailing(true);
   std::vector<int16_t> out(2 * kBlock);
   std::vector<int16_t> frames = constant_frames(8192, 0, 0);
   // Far too full: fewer frames asked for, but no more than 0.5 % fewer.
@@ -204,7 +210,8 @@ TEST(PlayoutRate, TheNudgeNeverExceedsHalfAPercent) {
 
   // Short of the target, yet still playing: more frames asked for.
   OutputRing low_ring(4096);
-  Playout low(low_ring, kRate, kTarget);
+  Playout low(low_ring, kRate, kBlock, kTarget);
+  low.set_trailing(true);
   low_ring.write(frames.data(), kTarget);
   for (int i = 0; i < 200; ++i) {
     low.fill(out.data(), kBlock);
@@ -213,6 +220,51 @@ TEST(PlayoutRate, TheNudgeNeverExceedsHalfAPercent) {
   EXPECT_EQ(low.dry_frames(), 0u);
   EXPECT_GT(low.rate_scale(), 1.0 + 0.5 * Playout::kMaxRateChange);
   EXPECT_LE(low.rate_scale(), 1.0 + Playout::kMaxRateChange);
+}
+
+TEST(PlayoutRate, AheadOfTheDeviceTheRenderRateIsTheDevicesOwn) {
+  OutputRing ring(8192);
+  Playout playout(ring, kRate, kBlock, kTarget);
+  std::vector<int16_t> out(2 * kBlock);
+  std::vector<int16_t> frames = constant_frames(8192, 0, 0);
+  // Far fuller than any cushion: not trailing, nothing is nudged.
+  ring.write(frames.data(), 8000);
+  for (int i = 0; i < 8; ++i) {
+    playout.fill(out.data(), kBlock);
+    ring.write(frames.data(), kBlock);
+  }
+  EXPECT_EQ(playout.rate_scale(), 1.0);
+  // Trailing nudges; trailing no more goes back to the plain rate.
+  playout.set_trailing(true);
+  for (int i = 0; i < 8; ++i) {
+    playout.fill(out.data(), kBlock);
+    ring.write(frames.data(), kBlock);
+  }
+  EXPECT_LT(playout.rate_scale(), 1.0);
+  playout.set_trailing(false);
+  playout.fill(out.data(), kBlock);
+  EXPECT_EQ(playout.rate_scale(), 1.0);
+}
+
+TEST(PlayoutUnderruns, OnlyARingThatRunsDryWhileTheProgramRunsIsAnUnderrun) {
+  OutputRing ring(8192);
+  Playout playout(ring, kRate, kBlock, kTarget);
+  std::vector<int16_t> out(2 * kBlock);
+  const std::vector<int16_t> frames = constant_frames(8192, 100, 100);
+  const auto play_dry = [&] {
+    ring.write(frames.data(), 2 * kBlock);
+    for (int i = 0; i < 4; ++i) playout.fill(out.data(), kBlock);
+  };
+  play_dry();
+  EXPECT_EQ(playout.underruns(), 1u) << "dry while the program ran";
+  EXPECT_EQ(playout.dry_frames(), 2 * kBlock);
+  playout.set_program_waiting(true);
+  play_dry();
+  EXPECT_EQ(playout.underruns(), 1u) << "dry while the program waited for input";
+  playout.set_program_waiting(false);
+  // Waiting for the first frames of a sound is no underrun either.
+  for (int i = 0; i < 4; ++i) playout.fill(out.data(), kBlock);
+  EXPECT_EQ(playout.underruns(), 1u);
 }
 
 }  // namespace

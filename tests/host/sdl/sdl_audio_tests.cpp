@@ -16,6 +16,7 @@
 
 #include "host/sdl/sdl_audio_input.h"
 #include "host/sdl/sdl_audio_output.h"
+#include "host/sdl/wall_clock.h"
 
 namespace host::sdl {
 namespace {
@@ -49,7 +50,11 @@ class SdlAudioTest : public ::testing::Test {
 
   std::filesystem::path folder_;
   bool started_ = false;
+  Wakeup wakeup_;
+  SteadyWallClock wall_{wakeup_};
 };
+
+constexpr double kLeadSeconds = 0.06;
 
 // Waits until pred holds, for at most the limit (generous: the disk driver
 // runs in real time and the machine may be busy).
@@ -71,9 +76,9 @@ std::vector<int16_t> read_samples(const std::string& file) {
   return samples;
 }
 
-std::vector<int16_t> ramp_frames(size_t count) {
+std::vector<int16_t> ramp_frames(size_t count, size_t first = 0) {
   std::vector<int16_t> ramp;
-  for (size_t i = 0; i < count; ++i) {
+  for (size_t i = first; i < first + count; ++i) {
     ramp.push_back(static_cast<int16_t>(10 * i));
     ramp.push_back(static_cast<int16_t>(-10 * static_cast<int>(i)));
   }
@@ -92,7 +97,7 @@ TEST_F(SdlAudioTest, TheOutputPlaysTheRenderedFramesInOrderThenHoldsAndDecays) {
   const std::string out_file = path("out.raw");
   start_disk(out_file, path("in.raw"));
   std::string error;
-  std::unique_ptr<SdlAudioOutput> output = SdlAudioOutput::open(error);
+  std::unique_ptr<SdlAudioOutput> output = SdlAudioOutput::open(error, wakeup_, kLeadSeconds);
   ASSERT_TRUE(output) << error;
   EXPECT_EQ(output->rate_hz(), 48000u);
   EXPECT_EQ(output->rate_scale(), 1.0);
@@ -125,7 +130,8 @@ TEST_F(SdlAudioTest, AQuietDeviceLetsGoAndSoundOrInputOpensItAgainWithNothingLos
   const std::string out_file = path("out.raw");
   start_disk(out_file, path("in.raw"));
   std::string error;
-  std::unique_ptr<SdlAudioOutput> output = SdlAudioOutput::open(error, 0.1);
+  std::unique_ptr<SdlAudioOutput> output =
+      SdlAudioOutput::open(error, wakeup_, kLeadSeconds, 0.1);
   ASSERT_TRUE(output) << error;
   EXPECT_TRUE(output->device_open());
   ASSERT_TRUE(eventually([&] { return !output->device_open(); })) << "nothing played";
@@ -138,8 +144,8 @@ TEST_F(SdlAudioTest, AQuietDeviceLetsGoAndSoundOrInputOpensItAgainWithNothingLos
   EXPECT_FALSE(output->device_open());
   EXPECT_EQ(output->reopened(), 0u);
 
-  // A sound does, and plays from its first frame.
-  const std::vector<int16_t> ramp = ramp_frames(output->playout().target() + 300);
+  // A sound does, and plays from its first frame, at once.
+  const std::vector<int16_t> ramp = ramp_frames(4000, 1);
   output->write(silence.data(), 100);
   output->write(ramp.data(), ramp.size() / 2);
   EXPECT_EQ(output->dropped_frames(), 0u);
@@ -151,7 +157,10 @@ TEST_F(SdlAudioTest, AQuietDeviceLetsGoAndSoundOrInputOpensItAgainWithNothingLos
     // The driver starts its file anew at each opening: this one holds the
     // second opening's sound.
     const std::vector<int16_t> played = read_samples(out_file);
-    EXPECT_LT(find_frames(played, ramp), played.size() / 2) << "the whole ramp was played";
+    // The first frames fade in from silence (the device starts from a held
+    // level of zero), then every frame as written.
+    const std::vector<int16_t> tail(ramp.end() - 2000, ramp.end());
+    EXPECT_LT(find_frames(played, tail), played.size() / 2) << "the whole ramp was played";
   }
 
   // Input from the user opens it too, before any sound.
@@ -176,7 +185,7 @@ int64_t number_of(float v) { return std::llround(v * 1e6); }
 
 TEST_F(SdlAudioTest, TheCaptureDeviceIsOpenOnlyWhileTheProgramReadsTheInput) {
   start_disk(path("out.raw"), numbered_capture_file(path("in.raw"), 5 * 48000));
-  SdlAudioInput input;
+  SdlAudioInput input(wakeup_, wall_);
   EXPECT_EQ(input.rate_hz(), 48000u);
   EXPECT_FALSE(input.capturing());
   EXPECT_EQ(input.frame(0), 0.0f) << "no device: silence";
@@ -184,12 +193,11 @@ TEST_F(SdlAudioTest, TheCaptureDeviceIsOpenOnlyWhileTheProgramReadsTheInput) {
   input.set_active(true);
   ASSERT_TRUE(input.settle(20'000));
   ASSERT_TRUE(input.capturing());
-  ASSERT_TRUE(eventually([&] { return input.buffer().received() >= 4800; }));
-  // Frames of the file in order, about 25 ms behind the newest one.
-  const int64_t first = number_of(input.frame(1000));
-  ASSERT_GT(first, 0);
-  EXPECT_EQ(number_of(input.frame(1100)), first + 100);
-  EXPECT_LE(first + 1200, static_cast<int64_t>(input.buffer().received()) + 1);
+  // The program's first read is the first frame captured; later reads wait
+  // for their frames.
+  EXPECT_EQ(number_of(input.frame(1000)), 1);
+  EXPECT_EQ(number_of(input.frame(1100)), 101);
+  EXPECT_EQ(number_of(input.frame(1000 + 48000)), 48001);
 
   input.set_active(false);
   ASSERT_TRUE(input.settle(20'000));
@@ -198,15 +206,13 @@ TEST_F(SdlAudioTest, TheCaptureDeviceIsOpenOnlyWhileTheProgramReadsTheInput) {
   input.set_active(true);
   ASSERT_TRUE(input.settle(20'000));
   EXPECT_TRUE(input.capturing());
-  ASSERT_TRUE(eventually([&] { return input.buffer().received() >= 2400; }));
-  const int64_t again = number_of(input.frame(500'000));
-  EXPECT_GT(again, 0);
-  EXPECT_LT(again, first + 4 * 48000) << "anchored anew on the new session's frames";
+  EXPECT_EQ(number_of(input.frame(500'000)), 1) << "anchored anew on the new session's frames";
+  EXPECT_EQ(number_of(input.frame(500'010)), 11);
 }
 
 TEST_F(SdlAudioTest, ACaptureDeviceThatCannotOpenSaysSoOnceAndReadsSilence) {
   start_disk(path("out.raw"), path("missing.raw"));
-  SdlAudioInput input;
+  SdlAudioInput input(wakeup_, wall_);
   ::testing::internal::CaptureStderr();
   for (int attempt = 0; attempt < 2; ++attempt) {
     input.set_active(true);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -80,9 +81,12 @@ TEST_F(VirtualDisplay, ACardsToneReachesTheOutputDeviceAtItsPitch) {
   env.push_back({"ZIRPEN_CLOCK_STATS", "1"});
   const host::testing::RunResult run = run_function(square_tone, "", folder, env);
   ASSERT_EQ(run.exit_code, 0) << run.err;
-  // Statistics asked for: one lag per DAC write.
-  EXPECT_NE(run.err.find("clock: lag at 601 DAC writes"), std::string::npos) << run.err;
+  // Statistics asked for: the program ran ahead of the loudspeaker and
+  // waited for it at the gate, and the render rate is the device's own.
+  EXPECT_TRUE(std::regex_search(run.err, std::regex("clock: [1-9][0-9]* sleeps at the sound gate")))
+      << run.err;
   EXPECT_NE(run.err.find("audio: 48000 Hz"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("rate scale 1.00000"), std::string::npos) << run.err;
 
   expect_square_tone(folder + "/out.raw", run.err);
   std::filesystem::remove_all(folder);
@@ -202,6 +206,23 @@ TEST_F(VirtualDisplay, TheProgramsExitEndsTheWindowWithItsCode) {
   EXPECT_EQ(run.exit_code, 7) << run.err;
   EXPECT_EQ(run.out, "auf eigenem Faden\n");
   EXPECT_EQ(run.err, "");
+}
+
+void nothing() {}
+
+TEST_F(VirtualDisplay, WithoutAnySoundDeviceOneLineSaysSoundIsOff) {
+  const std::string folder = make_temp_folder("window-no-sound");
+  EnvironmentList env = window_env(display_, folder);
+  // The sound library of last resort, on a machine without a sound card:
+  // its own complaints stay unprinted.
+  env.push_back({"SDL_AUDIODRIVER", "alsa"});
+  env.push_back({"ALSA_CONFIG_PATH", folder + "/no-alsa.conf"});
+  std::ofstream(folder + "/no-alsa.conf") << "pcm.!default { type hw card 7 }\n";
+  const host::testing::RunResult run = run_function(nothing, "", folder, env);
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.err.rfind("sdl: sound is off: ", 0), 0u) << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+#include "host/sdl/capture_gate.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/host/sdl/fake_sound_world.h"
+
+namespace host::sdl {
+namespace {
+
+class CaptureGateTest : public ::testing::Test {
+ protected:
+  CaptureGateTest() {
+    wall.capture = &capture;
+    gate.set_clock(&clock, &stats);
+  }
+
+  FakeCapture capture{65536};
+  FakeWall wall;
+  ClockStats stats;
+  MachineClock clock{wall, stats};
+  CaptureGate gate{capture.buffer, wall};
+};
+
+TEST_F(CaptureGateTest, ARecordingStartsWithTheFirstFrameDeliveredAndMissesNone) {
+  // The device takes 400 ms to open; the program asks from machine frame
+  // 100000 on.
+  gate.start_session(1);
+  wall.on_time = [&](uint64_t t) {
+    if (!capture.started && t >= 400'000'000) capture.start(1, t);
+  };
+  for (uint64_t k = 0; k < 3 * kWorldRate; ++k) {
+    ASSERT_EQ(number_of(gate.frame(100'000 + k)), k) << "read " << k;
+  }
+  EXPECT_GT(stats.input_waits(), 100u) << "the reads trailed the capture";
+  EXPECT_EQ(gate.timeouts(), 0u);
+  EXPECT_EQ(gate.overflows(), 0u);
+  // Reads before the session's first frame hold silence and do not wait.
+  const uint64_t waits = stats.input_waits();
+  EXPECT_EQ(gate.frame(99'000), numbered_float(3 * kWorldRate - 1)) << "the held value";
+  EXPECT_EQ(stats.input_waits(), waits);
+}
+
+TEST_F(CaptureGateTest, ADeadCaptureTimesOutOnceAndTheSessionHoldsItsLastValue) {
+  gate.start_session(1);
+  capture.start(1, 0);
+  capture.stop_ns = 50'000'000;  // unplugged after 50 ms
+  testing::internal::CaptureStderr();
+  for (uint64_t k = 0; k < 2000; ++k) ASSERT_EQ(number_of(gate.frame(k)), k);
+  const uint64_t last = capture.delivered - 1;
+  for (uint64_t k = 2000; k <= last; ++k) gate.frame(k);
+  const uint64_t before = wall.t;
+  EXPECT_EQ(number_of(gate.frame(last + 1)), last) << "held after the timeout";
+  EXPECT_GE(wall.t - before, CaptureGate::kFrameTimeoutNs);
+  const uint64_t after = wall.t;
+  EXPECT_EQ(number_of(gate.frame(last + 5000)), last);
+  EXPECT_EQ(wall.t, after) << "no second wait";
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err, "sdl: the sound input delivers nothing; the input holds its last value\n");
+  EXPECT_EQ(gate.timeouts(), 1u);
+
+  // A new session starts from silence and waits for its own frames again.
+  gate.start_session(2);
+  capture.stop_ns = UINT64_MAX;
+  capture.start(2, wall.t);
+  EXPECT_EQ(number_of(gate.frame(900'000)), 0u);
+  EXPECT_EQ(number_of(gate.frame(900'010)), 10u);
+}
+
+TEST_F(CaptureGateTest, ADeviceThatWouldNotOpenReadsSilenceWithoutWaiting) {
+  gate.start_session(1);
+  gate.session_failed(1);
+  EXPECT_EQ(gate.frame(5000), 0.0f);
+  EXPECT_EQ(gate.frame(6000), 0.0f);
+  EXPECT_EQ(wall.t, 0u);
+  EXPECT_EQ(gate.timeouts(), 0u);
+}
+
+TEST_F(CaptureGateTest, AReaderFallenBeyondTheBufferCountsOneOverflow) {
+  gate.start_session(1);
+  capture.start(1, 0);
+  EXPECT_EQ(number_of(gate.frame(0)), 0u);
+  wall.pass(2'000'000'000);  // 96000 frames arrive into a buffer of 65536
+  const float late = gate.frame(10);
+  EXPECT_GT(number_of(late), 10u) << "the oldest frame kept";
+  gate.frame(11);
+  EXPECT_EQ(gate.overflows(), 1u);
+}
+
+}  // namespace
+}  // namespace host::sdl
