@@ -44,8 +44,8 @@ void MachineClock::gate() {
     wall_.sleep_ns(ticket, kGateNapNs);
   }
   stats_.add_gate_sleep(wall_.now_ns() - start);
-  // A device that would not open again, or was let go stuck, leaves the
-  // wall clock in charge from here on.
+  // A device that would not open again, or is stuck, leaves the wall clock
+  // in charge from here on.
   if (!device_paces()) hold_to_wall();
 }
 

@@ -48,8 +48,8 @@ class OutputPace {
   // The program's thread waits (for input or the capture), or runs again: a
   // ring that runs dry meanwhile is no underrun.
   virtual void program_waits(bool waiting) = 0;
-  // The device took nothing for MachineClock::kGateGiveUpNs: let it go; it
-  // paces no more until it is opened again.
+  // The device took nothing for MachineClock::kGateGiveUpNs: it paces no
+  // more until it takes frames again.
   virtual void stalled() = 0;
 };
 
@@ -62,9 +62,11 @@ class MachineClock {
   // The longest single sleep at the gate before the pace is looked at again.
   static constexpr uint64_t kGateNapNs = 20'000'000;
   // A device that takes no frame for this long while the program waits at
-  // the gate is stuck: it is let go (OutputPace::stalled), and the wall
-  // clock paces the program (so left Ctrl and closing the window still work).
-  static constexpr uint64_t kGateGiveUpNs = 500'000'000;
+  // the gate is stuck (OutputPace::stalled): the wall clock paces the
+  // program until the device takes frames again, so left Ctrl and closing
+  // the window still work. Long enough for a sound server that starts a
+  // stream slowly (a null sink of an idle server took 1.5 s).
+  static constexpr uint64_t kGateGiveUpNs = 2'000'000'000;
 
   // Machine time 0 is the wall clock's time now.
   MachineClock(WallClock& wall, ClockStats& stats);

@@ -89,8 +89,9 @@ void SdlAudioOutput::write(const int16_t* interleaved, size_t frames) {
   size_t done = ring_->write(interleaved, frames);
   if (done == frames) return;
   // The clock keeps the ring within the lead, so this is rare: the device
-  // is still opening, or took nothing for a while. Wait for room.
-  uint64_t waited_ns = 0;
+  // is still opening, or took nothing for a while. Wait for room, unless
+  // the device is stuck.
+  uint64_t waited_ns = stuck_.load(std::memory_order_acquire) ? kFullWaitNs : 0;
   const uint64_t nap_ns = 5'000'000;
   while (done < frames && waited_ns < kFullWaitNs) {
     const uint32_t ticket = wakeup_.ticket();
@@ -125,15 +126,7 @@ void SdlAudioOutput::ask_open() {
   worker_wakeup_.bump();
 }
 
-void SdlAudioOutput::stalled() {
-  {
-    std::lock_guard lock(mutex_);
-    if (quit_) return;
-    want_open_ = false;
-    awake_.store(false, std::memory_order_release);
-  }
-  worker_wakeup_.bump();
-}
+void SdlAudioOutput::stalled() { stuck_.store(true, std::memory_order_release); }
 
 bool SdlAudioOutput::device_open() {
   std::lock_guard lock(mutex_);
@@ -223,7 +216,10 @@ void SDLCALL SdlAudioOutput::callback(void* self, Uint8* stream, int bytes) {
     out->quiet_reached_.store(true, std::memory_order_release);
     out->worker_wakeup_.bump();
   }
-  if (from_machine > 0) out->wakeup_.bump();
+  if (from_machine > 0) {
+    out->stuck_.store(false, std::memory_order_release);
+    out->wakeup_.bump();
+  }
 }
 
 }  // namespace host::sdl

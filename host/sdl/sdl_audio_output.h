@@ -45,7 +45,7 @@ namespace host::sdl {
 class SdlAudioOutput final : public machine::AudioOutput, public OutputPace {
  public:
   static constexpr int kAskedRateHz = 48000;
-  static constexpr int kAskedBlockFrames = 1024;
+  static constexpr int kAskedBlockFrames = 2048;
   // The cushion while the program trails the capture device, in blocks.
   static constexpr size_t kCushionBlocks = 2;
   static constexpr double kQuietSeconds = 2.0;
@@ -68,7 +68,9 @@ class SdlAudioOutput final : public machine::AudioOutput, public OutputPace {
   double rate_scale() const override { return playout_->rate_scale(); }
 
   // The pace (machine_clock.h).
-  bool pacing() const override { return awake_.load(std::memory_order_acquire); }
+  bool pacing() const override {
+    return awake_.load(std::memory_order_acquire) && !stuck_.load(std::memory_order_acquire);
+  }
   size_t waiting_frames() const override { return ring_->level(); }
   void program_waits(bool waiting) override { playout_->set_program_waiting(waiting); }
   void stalled() override;
@@ -127,6 +129,9 @@ class SdlAudioOutput final : public machine::AudioOutput, public OutputPace {
   std::atomic<uint64_t> reopened_{0};
   // Set by the audio thread when the spell is quiet; the helper thread acts.
   std::atomic<bool> quiet_reached_{false};
+  // The device took nothing for long (stalled); cleared by the audio thread
+  // when it takes frames again.
+  std::atomic<bool> stuck_{false};
   Wakeup worker_wakeup_;  // the helper thread sleeps on it
 
   std::mutex mutex_;
