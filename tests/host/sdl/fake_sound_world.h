@@ -31,13 +31,13 @@ inline uint64_t number_of(float v) { return static_cast<uint64_t>(std::llround(v
 class FakeOutput final : public OutputPace {
  public:
   explicit FakeOutput(size_t ring_frames) : ring(ring_frames) {}
-  bool pacing() const override { return open; }
+  bool pacing() const override { return open && !stuck; }
   size_t waiting_frames() const override { return ring.level(); }
   uint32_t rate_hz() const override { return kWorldRate; }
   void program_waits(bool waiting) override { playout.set_program_waiting(waiting); }
   void stalled() override {
-    open = false;
-    ++let_go;
+    stuck = true;
+    ++stalls;
   }
 
   // Plays every block due by wall time t (only while open and started).
@@ -45,7 +45,7 @@ class FakeOutput final : public OutputPace {
     while (next_block_ns <= t) {
       if (open && playing) {
         std::vector<int16_t> block(2 * kWorldBlock);
-        playout.fill(block.data(), kWorldBlock);
+        if (playout.fill(block.data(), kWorldBlock) > 0) stuck = false;
         for (size_t i = 0; i < kWorldBlock; ++i) heard.push_back(block[2 * i]);
       }
       next_block_ns += kWorldBlockNs;
@@ -56,7 +56,8 @@ class FakeOutput final : public OutputPace {
   Playout playout{ring, kWorldRate, kWorldBlock, 2 * kWorldBlock};
   bool open = true;
   bool playing = true;  // false: open but takes nothing (still opening, stuck)
-  int let_go = 0;
+  bool stuck = false;
+  int stalls = 0;
   uint64_t next_block_ns = 0;
   std::vector<int16_t> heard;  // left channel of every frame played
 };

@@ -133,15 +133,14 @@ TEST_F(MachineClockTest, AReopenThatFailsWakesTheSleepingProgramOntoTheWallClock
   EXPECT_LT(wall.t, 300'000'000u + 1'000'000'000u + MachineClock::kAheadNs + kWorldBlockNs);
 }
 
-TEST_F(MachineClockTest, ADeviceThatTakesNothingForLongIsLetGoAndTheWallClockPaces) {
+TEST_F(MachineClockTest, ADeviceThatTakesNothingForLongIsPassedOverUntilItPlaysAgain) {
   output.playing = false;
   program.run_for(200'000'000);
   EXPECT_EQ(stats.gate_give_ups(), 1u);
-  EXPECT_EQ(output.let_go, 1);
+  EXPECT_EQ(output.stalls, 1);
   EXPECT_FALSE(clock.paced()) << "the wall clock paces meanwhile";
   EXPECT_LT(wall.t, MachineClock::kGateGiveUpNs + 300'000'000u);
-  // Opened again, it paces again.
-  output.open = output.playing = true;
+  output.playing = true;
   program.run_for(200'000'000);
   EXPECT_TRUE(clock.paced());
   EXPECT_EQ(stats.gate_give_ups(), 1u);
