@@ -13,6 +13,12 @@ namespace {
 // missing device is not asked for at every sound.
 constexpr std::chrono::seconds kRetryPause{1};
 
+uint64_t steady_now_ns() {
+  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                   std::chrono::steady_clock::now().time_since_epoch())
+                                   .count());
+}
+
 }  // namespace
 
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open(std::string& error, Wakeup& wakeup,
@@ -103,11 +109,15 @@ void SdlAudioOutput::write(const int16_t* interleaved, size_t frames) {
   dropped_frames_ += frames - done;
 }
 
-uint64_t SdlAudioOutput::heard_frames() const {
+uint64_t SdlAudioOutput::heard_frames(uint64_t now_ns) const {
   const uint64_t taken = ring_->taken();
   // Everything written was taken: nothing more is coming for now.
   if (taken == ring_->written()) return taken;
-  return taken > block_frames_ ? taken - block_frames_ : 0;
+  const uint64_t at_block = taken_at_block_.load(std::memory_order_acquire);
+  const uint64_t since_ns = now_ns - std::min(now_ns, block_time_ns_.load(std::memory_order_acquire));
+  const uint64_t played = std::min<uint64_t>(block_frames_, since_ns * rate_hz_ / 1'000'000'000);
+  const uint64_t heard = (at_block > block_frames_ ? at_block - block_frames_ : 0) + played;
+  return std::min(heard, taken);
 }
 
 void SdlAudioOutput::poke() {
@@ -211,6 +221,8 @@ void SDLCALL SdlAudioOutput::callback(void* self, Uint8* stream, int bytes) {
   auto* frames = reinterpret_cast<int16_t*>(stream);
   const size_t count = static_cast<size_t>(bytes) / (2 * sizeof(int16_t));
   const size_t from_machine = out->playout_->fill(frames, count);
+  out->taken_at_block_.store(out->ring_->taken(), std::memory_order_release);
+  out->block_time_ns_.store(steady_now_ns(), std::memory_order_release);
   if (out->quiet_->played(frames, count, from_machine > 0)) {
     // No lock here: the helper thread decides, under its lock.
     out->quiet_reached_.store(true, std::memory_order_release);

@@ -79,10 +79,12 @@ class SdlAudioOutput final : public machine::AudioOutput, public OutputPace {
   size_t lead_frames() const { return lead_frames_; }
 
   // Frames written so far (the position of what the program makes now), and
-  // the position the loudspeaker has about reached: what the device took,
-  // less the block it is playing. Any thread.
+  // the position the loudspeaker has about reached at steady-clock time
+  // now_ns: what the device took up to its last block, less that block,
+  // plus the time since then at the device's rate (so the position moves
+  // smoothly, not a block at a time). Any thread.
   uint64_t written_frames() const { return ring_->written(); }
-  uint64_t heard_frames() const;
+  uint64_t heard_frames(uint64_t now_ns) const;
 
   // Program's thread: the user did something, a sound may follow: the
   // quiet spell starts over, and a closed device opens.
@@ -132,6 +134,10 @@ class SdlAudioOutput final : public machine::AudioOutput, public OutputPace {
   // The device took nothing for long (stalled); cleared by the audio thread
   // when it takes frames again.
   std::atomic<bool> stuck_{false};
+  // What the ring had handed out at the end of the last block, and when
+  // (steady clock), for heard_frames.
+  std::atomic<uint64_t> taken_at_block_{0};
+  std::atomic<uint64_t> block_time_ns_{0};
   Wakeup worker_wakeup_;  // the helper thread sleeps on it
 
   std::mutex mutex_;

@@ -140,9 +140,9 @@ int SdlHost::window_wait_ms() {
   return static_cast<int>(std::min<uint64_t>(ms, kFramePollMs));
 }
 
-uint64_t SdlHost::heard_frames() const {
+uint64_t SdlHost::heard_frames() {
   if (!output_ || !output_->pacing()) return FrameExchange::kEverything;
-  return output_->heard_frames();
+  return output_->heard_frames(wall_.now_ns());
 }
 
 uint64_t SdlHost::written_frames() const {

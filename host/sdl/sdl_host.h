@@ -108,7 +108,7 @@ class SdlHost final : public machine::Host {
   // span is not rendered, the device played the held level through it.
   void skip_audio(machine::Machine& m);
   // The loudspeaker's place in the output (FrameExchange's stamps).
-  uint64_t heard_frames() const;
+  uint64_t heard_frames();
   uint64_t written_frames() const;
   void wake_window();
   void print_stats();
