@@ -12,8 +12,9 @@
 # stop_pulse_server ends it. Unless the caller set pulse_trap=no (and calls
 # stop_pulse_server from a trap of its own, as the scripts that also use
 # open_work_folder do), start_pulse_server sets a trap that on exit, INT or
-# TERM runs the caller's pulse_cleanup (nothing unless the caller defines it
-# again after sourcing this file) and then stops the daemon. Exits with 2
+# TERM stops the daemon and then runs the caller's pulse_cleanup (nothing
+# unless the caller defines it again after sourcing this file), which may
+# remove the folder. Exits with 2
 # when pulseaudio is missing or the daemon does not start.
 
 pulse_pid=
@@ -35,8 +36,8 @@ stop_pulse_server() {
 }
 
 pulse_exit() {
-  pulse_cleanup
   stop_pulse_server
+  pulse_cleanup
 }
 
 start_pulse_server() {
