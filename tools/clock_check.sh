@@ -187,16 +187,19 @@ measure_latency() {
   exec 3>"$work/clicks"
   start_recording "$work/latency.raw"
   start_busy_loops
-  start_window_program ZIRPEN_CLOCK_CHECK=latency ZIRPEN_CLOCK_CHECK_SECONDS=30
+  start_window_program ZIRPEN_CLOCK_CHECK=latency ZIRPEN_CLOCK_CHECK_SECONDS=5
   window=$(DISPLAY="$display" timeout 20 xdotool search --sync --name 'ZIRPEN' | head -1)
   [ -n "$window" ] || { echo "clock_check: the window did not appear" >&2; exit 1; }
   DISPLAY="$display" xdotool windowfocus "$window"
   sleep 1
+  # Each tone lasts 5 s unless stopped: a stop not seen shows as a
+  # latency of 3.5 s. Left Ctrl is held for a second, as a user holds it
+  # until the sound ends.
   for _ in 1 2 3 4 5; do
     click_and key space
     sleep 1.5
     click_and keydown Control_L
-    sleep 0.3
+    sleep 1
     DISPLAY="$display" xdotool keyup Control_L
     sleep 1
   done

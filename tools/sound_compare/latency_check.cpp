@@ -1,6 +1,7 @@
 #include "tools/sound_compare/latency_check.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -22,19 +23,25 @@ LatencyCheck check_latency(const std::vector<double>& recording, int rate_hz, do
     const size_t to = std::min(tone.size(), click.last + 10 * ms);
     std::fill(tone.begin() + static_cast<std::ptrdiff_t>(from), tone.begin() + static_cast<std::ptrdiff_t>(to), 0.0);
   }
-  // Stretches of the tone: above a quarter of its peak, split by 50 ms of quiet.
-  const std::vector<Span> tones = sounding_stretches(tone, peak(tone) / 4, 50 * ms);
-  check.tones = tones.size();
+  // The tone sounds where it passes a quarter of its peak. A start click
+  // meets the first such frame after it, a stop click the last one before
+  // the next click: a tone with holes still ends where it last sounds.
+  const double level = peak(tone) / 4;
   const double frames_per_ms = rate_hz / 1000.0;
   for (size_t k = 0; k < clicks.size(); ++k) {
     const size_t at = clicks[k].first;
+    const size_t until = k + 1 < clicks.size() ? clicks[k + 1].first : tone.size();
+    size_t first = until, last = until;
+    for (size_t i = at; i < until; ++i) {
+      if (std::abs(tone[i]) <= level) continue;
+      if (first == until) first = i;
+      last = i;
+    }
+    if (first == until) continue;
     if (k % 2 == 0) {
-      const auto next = std::find_if(tones.begin(), tones.end(), [&](const Span& s) { return s.first >= at; });
-      if (next != tones.end()) check.start_ms.push_back(static_cast<double>(next->first - at) / frames_per_ms);
+      check.start_ms.push_back(static_cast<double>(first - at) / frames_per_ms);
     } else {
-      const auto sounding = std::find_if(tones.begin(), tones.end(), [&](const Span& s) { return s.last >= at; });
-      if (sounding != tones.end() && sounding->first <= at)
-        check.stop_ms.push_back(static_cast<double>(sounding->last - at) / frames_per_ms);
+      check.stop_ms.push_back(static_cast<double>(last - at) / frames_per_ms);
     }
   }
   return check;

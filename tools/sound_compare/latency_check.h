@@ -3,7 +3,7 @@
 // moment a key went to the program. Clicks alternate: a start key, then the
 // stop key (left Ctrl) while the tone sounds. The latencies are from each
 // start click to the tone's first sounding frame after it, and from each
-// stop click to the tone's last sounding frame.
+// stop click to the tone's last sounding frame before the next click.
 #pragma once
 
 #include <iosfwd>
@@ -15,7 +15,6 @@ struct LatencyCheck {
   std::vector<double> start_ms;  // key to first sound
   std::vector<double> stop_ms;   // left Ctrl to silence
   size_t clicks = 0;
-  size_t tones = 0;
 };
 
 // click_level: frames above it are clicks (the tone stays far below).
