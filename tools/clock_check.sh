@@ -143,8 +143,13 @@ load() { cut -d' ' -f1-3 /proc/loadavg; }
 
 measure_playback() {
   echo "clock_check: playback of ${seconds} s at 22050 Hz ($mode), pulseaudio null sink, ${busy} busy loops, ZIRPEN_AUDIO_LEAD_MS=${ZIRPEN_AUDIO_LEAD_MS:-unset}, load before: $(load)"
-  (cd "$work" && ZIRPEN_HOST=headless ZIRPEN_AUDIO_OUT="$work/render.wav" ZIRPEN_CLOCK_CHECK="$mode" \
-    ZIRPEN_CLOCK_CHECK_SECONDS="$seconds" "$check") || { echo "clock_check: the headless render failed" >&2; exit 1; }
+  # The playback asks for input (the keyboard flags) all the while; a step
+  # waiting far behind its end keeps the headless host from calling the
+  # script exhausted after 60 s.
+  printf 'at 36000000\nctrl up\n' > "$work/render_script"
+  (cd "$work" && ZIRPEN_HOST=headless ZIRPEN_SCRIPT="$work/render_script" ZIRPEN_AUDIO_OUT="$work/render.wav" \
+    ZIRPEN_CLOCK_CHECK="$mode" ZIRPEN_CLOCK_CHECK_SECONDS="$seconds" "$check") ||
+    { echo "clock_check: the headless render failed" >&2; exit 1; }
   start_recording "$work/heard.raw"
   start_busy_loops
   start_window_program ZIRPEN_CLOCK_CHECK="$mode"
