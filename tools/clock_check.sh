@@ -72,8 +72,23 @@ extra_cleanup() {
       [ -f "$work/$file" ] && cp "$work/$file" "$keep/"
     done
   fi
+  # The clients end before the daemon, so none complains of it leaving. The
+  # window program takes TERM as a closed window and may go on a moment; what
+  # still runs after two seconds is killed.
   for pid in $background_pids $busy_pids; do
     kill "$pid" 2>/dev/null || true
+  done
+  for _ in $(seq 20); do
+    running=
+    for pid in $background_pids $busy_pids; do
+      kill -0 "$pid" 2>/dev/null && running=yes
+    done
+    [ -n "$running" ] || break
+    sleep 0.1
+  done
+  for pid in $background_pids $busy_pids; do
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
   done
   stop_pulse_server
 }

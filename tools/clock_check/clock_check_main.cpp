@@ -20,7 +20,8 @@
 //
 // ZIRPEN_CLOCK_CHECK=latency waits for keys: each key but `q` starts the
 // tone through SB_play0 (for up to ZIRPEN_CLOCK_CHECK_SECONDS), which left
-// Ctrl held stops, as in the editor; `q` ends the program.
+// Ctrl held stops, as in the editor; `q` (or a closed window) ends the
+// program.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -102,11 +103,13 @@ int wait_key() {
   return pc::key_read();
 }
 
+// Closing the window types Q and holds left Ctrl: that ends it too.
 void answer_keys(const std::vector<uint8_t>& samples) {
   pc::bios_set_mode(0x12);
-  while (wait_key() != 'q') {
+  for (int key = wait_key(); key != 'q' && key != 'Q'; key = wait_key()) {
     SB_play0(samples.data(), samples.data() + samples.size(), kPeriodTicks);
-    while (left_ctrl_held()) pc::key_waiting();
+    while (left_ctrl_held() && !pc::key_waiting()) {
+    }
   }
 }
 
