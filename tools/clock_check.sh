@@ -65,6 +65,12 @@ keep=${ZIRPEN_CLOCK_CHECK_KEEP:-}
 
 busy_pids=
 background_pids=
+# Takes a process that has ended off the list the cleanup kills, so its
+# number, once free, is never signalled.
+forget_pid() {
+  background_pids=$(echo " $background_pids " | sed "s/ $1 / /")
+}
+
 extra_cleanup() {
   if [ -n "$keep" ]; then
     mkdir -p "$keep"
@@ -108,6 +114,7 @@ start_busy_loops() {
 stop_busy_loops() {
   for pid in $busy_pids; do
     kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
   done
   busy_pids=
 }
@@ -130,6 +137,7 @@ stop_recording() {
   sleep 0.5
   kill "$recorder_pid" 2>/dev/null || true
   wait "$recorder_pid" 2>/dev/null || true
+  forget_pid "$recorder_pid"
 }
 
 # The program in the window host, in the background: sets program_pid.
@@ -143,7 +151,10 @@ start_window_program() {
 # Waits for the program, watching its processor time; fails with its output.
 finish_window_program() {
   watch_program_cpu "$program_pid" "$work"
-  if ! wait "$program_pid"; then
+  status=0
+  wait "$program_pid" || status=$?
+  forget_pid "$program_pid"
+  if [ "$status" != 0 ]; then
     echo "clock_check: the window program failed:" >&2
     cat "$work/err" >&2
     exit 1
@@ -178,8 +189,12 @@ measure_playback() {
 
 measure_recording() {
   echo "clock_check: recording of ${seconds} s at 22050 Hz of a 440 Hz tone played into the mic sink, ${busy} busy loops, ZIRPEN_AUDIO_LEAD_MS=${ZIRPEN_AUDIO_LEAD_MS:-unset}, load before: $(load)"
-  "$compare" tone "$work/tone.raw" "$((seconds + 30))" 48000 1 440 16384
-  pacat -d mic --format=s16le --rate=48000 --channels=1 --raw --latency-msec=20 "$work/tone.raw" &
+  # One second holds 440 whole periods, so the second played over and over
+  # is one unbroken tone however long the program takes; the loop ends when
+  # pacat does.
+  "$compare" tone "$work/tone.raw" 1 48000 1 440 16384
+  while cat "$work/tone.raw"; do :; done |
+    pacat -d mic --format=s16le --rate=48000 --channels=1 --raw --latency-msec=20 &
   background_pids="$background_pids $!"
   sleep 1
   start_busy_loops
