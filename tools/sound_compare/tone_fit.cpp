@@ -17,17 +17,31 @@ ToneFit fit_tone(const std::vector<double>& crossings, size_t window) {
   std::vector<double> n(crossings.size(), 0.0);
   for (size_t k = 1; k < crossings.size(); ++k)
     n[k] = n[k - 1] + std::max(1.0, std::round(intervals[k - 1] / typical));
-  // Least squares line through (n, crossing).
-  double sn = 0, st = 0, snn = 0, snt = 0;
-  const double count = static_cast<double>(crossings.size());
+  // A robust line through (n, crossing) first: the period is the median of
+  // the spans of `window` crossings over the periods they hold, the offset
+  // the median of what the period leaves, so a broken stretch does not tilt
+  // it. Then least squares over the crossings within 2 samples of it, which
+  // follows the clean parts exactly.
+  std::vector<double> spans;
+  for (size_t k = 0; k + window < crossings.size(); ++k)
+    spans.push_back((crossings[k + window] - crossings[k]) / (n[k + window] - n[k]));
+  double period = spans.empty() ? typical : median(spans);
+  std::vector<double> offsets(crossings.size());
+  for (size_t k = 0; k < crossings.size(); ++k) offsets[k] = crossings[k] - period * n[k];
+  double offset = median(offsets);
+  double count = 0, sn = 0, st = 0, snn = 0, snt = 0;
   for (size_t k = 0; k < crossings.size(); ++k) {
+    if (std::abs(crossings[k] - (offset + period * n[k])) > 2) continue;
+    count += 1;
     sn += n[k];
     st += crossings[k];
     snn += n[k] * n[k];
     snt += n[k] * crossings[k];
   }
-  const double period = (count * snt - sn * st) / (count * snn - sn * sn);
-  const double offset = (st - period * sn) / count;
+  if (count >= 2 && count * snn - sn * sn > 0) {
+    period = (count * snt - sn * st) / (count * snn - sn * sn);
+    offset = (st - period * sn) / count;
+  }
   fit.period_samples = period;
   std::vector<double> residuals(crossings.size());
   for (size_t k = 0; k < crossings.size(); ++k) {

@@ -18,9 +18,11 @@ struct ToneFit {
 };
 
 // Fits crossings[k] ≈ a + period × n_k, where n_k counts the periods passed
-// (consecutive crossings a whole number of median intervals apart), and
-// measures the phase steps: at every crossing, the median of the residuals
-// of the next `window` crossings minus that of the previous `window`.
+// (consecutive crossings a whole number of median intervals apart), first
+// by medians (a broken stretch does not tilt the line), then by least
+// squares over the crossings near that line; and measures the phase steps:
+// at every crossing, the median of the residuals of the next `window`
+// crossings minus that of the previous `window`.
 ToneFit fit_tone(const std::vector<double>& crossings, size_t window);
 
 // The first sample whose magnitude exceeds a quarter of the tone's amplitude
