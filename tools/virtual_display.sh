@@ -18,9 +18,10 @@ start_virtual_display() {
 }
 
 # open_work_folder makes the scratch folder `work` and sets a trap that, on
-# exit or on INT or TERM, runs extra_cleanup (the caller's own; it does
-# nothing unless the caller defines it again after sourcing this file), kills
-# the X server in xvfb_pid when one was started and removes the folder.
+# exit (INT and TERM end the script first), runs extra_cleanup (the caller's
+# own; it does nothing unless the caller defines it again after sourcing
+# this file), kills the X server in xvfb_pid when one was started and
+# removes the folder.
 extra_cleanup() { :; }
 
 cleanup() {
@@ -32,5 +33,7 @@ cleanup() {
 open_work_folder() {
   work=$(mktemp -d)
   xvfb_pid=
-  trap cleanup EXIT INT TERM
+  trap cleanup EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
 }

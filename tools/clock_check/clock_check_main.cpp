@@ -7,9 +7,24 @@
 // playback routine with the big trace (SB_play0, the routine Enter uses with
 // the default trace setting); ZIRPEN_CLOCK_CHECK=loop plays through the
 // bare sample clock (latch, two count reads, deadline, DSP command 0x10 and
-// the sample), without a trace.
+// the sample), without a trace. Both end with a second of silence timed by
+// the sample clock, so the tone has left the host's buffers before the
+// program ends.
+//
+// ZIRPEN_CLOCK_CHECK=record records for ZIRPEN_CLOCK_CHECK_SECONDS at 22050
+// samples a second through the program's own recording routine with the big
+// trace (SB_digi0, the routine Shift-Tab uses with the default trace
+// setting), from the microphone at full volume without the input filter,
+// and writes the samples (raw unsigned 8-bit) to the file named by
+// ZIRPEN_CLOCK_CHECK_RECORDING.
+//
+// ZIRPEN_CLOCK_CHECK=latency waits for keys: each key but `q` starts the
+// tone through SB_play0 (for up to ZIRPEN_CLOCK_CHECK_SECONDS), which left
+// Ctrl held stops, as in the editor; `q` (or a closed window) ends the
+// program.
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <numbers>
 #include <string_view>
@@ -17,6 +32,7 @@
 
 #include "host/run.h"
 #include "machine/pc.h"
+#include "sound/mixer.h"
 #include "sound/sample_clock.h"
 #include "sound/sound_blaster.h"
 #include "sound/transfer_routines.h"
@@ -51,6 +67,52 @@ void play_loop(const std::vector<uint8_t>& samples) {
   SampleClock::stop();
 }
 
+// A second of the sample clock without sound.
+void quiet_second() {
+  SampleClock clock(kPeriodTicks);
+  clock.start();
+  for (uint32_t i = 0; i < kRateHz; ++i) clock.wait();
+  SampleClock::stop();
+}
+
+void record(double seconds) {
+  const char* path = std::getenv("ZIRPEN_CLOCK_CHECK_RECORDING");
+  if (!path) {
+    pc::console_write("zirpen_clock_check: ZIRPEN_CLOCK_CHECK_RECORDING names no file\n");
+    pc::exit(2);
+  }
+  // The microphone (input source 0) at unity, the input filter bypassed.
+  SetMixPort(kMixMic, 7);
+  SetMixPort(kMixInput, 0x31);
+  // A Sound Blaster Pro records with the speaker off, as the editor does.
+  SB_speaker(0);
+  pc::bios_set_mode(0x12);
+  std::vector<uint8_t> samples(static_cast<size_t>(seconds * kRateHz));
+  const uint32_t stored = SB_digi0(samples.data(), samples.data() + samples.size(), kPeriodTicks);
+  std::FILE* file = std::fopen(path, "wb");
+  if (!file || std::fwrite(samples.data(), 1, stored, file) != stored || std::fclose(file) != 0) {
+    pc::console_write("zirpen_clock_check: cannot write the recording\n");
+    pc::exit(2);
+  }
+}
+
+// Waits for a key, lets the host take the keyboard flags meanwhile.
+int wait_key() {
+  while (!pc::key_waiting()) {
+  }
+  return pc::key_read();
+}
+
+// Closing the window types Q and holds left Ctrl: that ends it too.
+void answer_keys(const std::vector<uint8_t>& samples) {
+  pc::bios_set_mode(0x12);
+  for (int key = wait_key(); key != 'q' && key != 'Q'; key = wait_key()) {
+    SB_play0(samples.data(), samples.data() + samples.size(), kPeriodTicks);
+    while (left_ctrl_held() && !pc::key_waiting()) {
+    }
+  }
+}
+
 void clock_check() {
   const char* seconds_text = std::getenv("ZIRPEN_CLOCK_CHECK_SECONDS");
   const double seconds = seconds_text ? std::atof(seconds_text) : 60.0;
@@ -61,8 +123,16 @@ void clock_check() {
     pc::exit(2);
   }
   SB_add_base();
+  if (mode == "record") {
+    record(seconds);
+    return;
+  }
   SB_speaker(1);
   const std::vector<uint8_t> samples = sine(seconds);
+  if (mode == "latency") {
+    answer_keys(samples);
+    return;
+  }
   if (mode == "loop") {
     play_loop(samples);
   } else {
@@ -70,6 +140,7 @@ void clock_check() {
     SB_play0(samples.data(), samples.data() + samples.size(), kPeriodTicks);
   }
   SB_speaker(0);
+  quiet_second();
 }
 
 }  // namespace
