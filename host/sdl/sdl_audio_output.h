@@ -45,7 +45,7 @@ namespace host::sdl {
 class SdlAudioOutput final : public machine::AudioOutput, public OutputPace {
  public:
   static constexpr int kAskedRateHz = 48000;
-  static constexpr int kAskedBlockFrames = 2048;
+  static constexpr int kAskedBlockFrames = 1024;
   // The cushion while the program trails the capture device, in blocks.
   static constexpr size_t kCushionBlocks = 2;
   static constexpr double kQuietSeconds = 2.0;
