@@ -18,7 +18,7 @@
 #include "host/run.h"
 #include "machine/pc.h"
 #include "sound/sample_clock.h"
-#include "sound/sound_blaster.h"
+#include "sound/dsp_driver.h"
 #include "sound/transfer_routines.h"
 #include "sound/transfer_state.h"
 
