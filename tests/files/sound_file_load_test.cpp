@@ -58,7 +58,7 @@ TEST_F(SoundFileLoad, DecodedFilesGiveTheExpectedSamples) {
   };
   for (const Fall& f : faelle) {
     puffer(1000, 0xAA);
-    ASSERT_TRUE(klang_schreiben_test(pfad(f.name), f.datei)) << f.name;
+    ASSERT_TRUE(write_test_sound_file(pfad(f.name), f.datei)) << f.name;
     g_meldungen.clear();
     ASSERT_EQ(laden(f.name, 2), 0) << f.name;
     EXPECT_TRUE(g_meldungen.empty()) << f.name;
@@ -76,7 +76,7 @@ TEST_F(SoundFileLoad, NewRecordingReplacesTheState) {
   Auss1 = 400;
   ZoomNr = 4;
   VOClast = 900;
-  ASSERT_TRUE(klang_schreiben_test(pfad("t.wav"), {kWav16, 1, 44100, Werte(40, 256)}));
+  ASSERT_TRUE(write_test_sound_file(pfad("t.wav"), {kWav16, 1, 44100, Werte(40, 256)}));
   ASSERT_EQ(laden("t.wav", 2), 0);
   EXPECT_EQ(VOClast, 40u);
   EXPECT_EQ(Zoom[1][0], 40u);
@@ -94,7 +94,7 @@ TEST_F(SoundFileLoad, NewRecordingReplacesTheState) {
 // zoom level, and lets VOClast only grow; near the buffer's end only what
 // fits is stored.
 TEST_F(SoundFileLoad, IntoTheRecordingFromTheSelectionStart) {
-  ASSERT_TRUE(klang_schreiben_test(pfad("t.wav"), {kWav16, 1, 16000, Werte(50, -256)}));
+  ASSERT_TRUE(write_test_sound_file(pfad("t.wav"), {kWav16, 1, 16000, Werte(50, -256)}));
   struct Fall {
     uint32_t auss0, last_vorher, last_nachher, gespeichert;
   } faelle[] = {{100, 500, 500, 50},
@@ -140,7 +140,7 @@ TEST_F(SoundFileLoad, LongFilesAreCutLikeRawFiles) {
   for (const Fall& f : faelle) {
     Werte w(f.frames);
     for (uint32_t i = 0; i < f.frames; ++i) w[i] = als_16bit(static_cast<uint8_t>(i * 7));
-    ASSERT_TRUE(klang_schreiben_test(pfad("lang.wav"), {kWav16, 1, 8000, w}));
+    ASSERT_TRUE(write_test_sound_file(pfad("lang.wav"), {kWav16, 1, 8000, w}));
     puffer(1000, 0xAA);
     Auss0 = 0;
     VOClast = 0;
@@ -161,7 +161,7 @@ TEST_F(SoundFileLoad, TheRateIsKeptInTheTimersRange) {
   const std::pair<int, uint32_t> faelle[] = {
       {96000, 96000}, {19, 19}, {8, 19}, {1180000, 1180000}, {2000000, 1180000}};
   for (const auto& [rate, erwartet] : faelle) {
-    ASSERT_TRUE(klang_schreiben_test(pfad("r.wav"), {kWav16, 1, rate, Werte(5, 0)}));
+    ASSERT_TRUE(write_test_sound_file(pfad("r.wav"), {kWav16, 1, rate, Werte(5, 0)}));
     PlaySpeed = 12000;
     ASSERT_EQ(laden("r.wav", 2), 0);
     EXPECT_EQ(PlaySpeed, erwartet) << rate;
@@ -173,7 +173,7 @@ TEST_F(SoundFileLoad, TheRateIsKeptInTheTimersRange) {
 TEST_F(SoundFileLoad, DataEndingEarlyLoadsTheFramesThatAreThere) {
   Werte w(100);
   for (int i = 0; i < 100; ++i) w[i] = als_16bit(static_cast<uint8_t>(i + 10));
-  ASSERT_TRUE(klang_schreiben_test(pfad("kurz.wav"), {kWav16, 1, 8000, w}));
+  ASSERT_TRUE(write_test_sound_file(pfad("kurz.wav"), {kWav16, 1, 8000, w}));
   // 60 whole frames and half of the 61st.
   std::filesystem::resize_file(pfad("kurz.wav"), 44 + 60 * 2 + 1);
   ASSERT_EQ(laden("kurz.wav", 2), 0);
@@ -193,7 +193,7 @@ TEST_F(SoundFileLoad, DataEndingEarlyLoadsTheFramesThatAreThere) {
 // damaged header, headerless data whose name libsndfile would read as a
 // format, and a voice file, which keeps its own rules.
 TEST_F(SoundFileLoad, UnreadableAndHeaderlessFilesLoadAsRaw) {
-  ASSERT_TRUE(klang_schreiben_test(pfad("gut.wav"), {kWav16, 1, 8000, Werte(30, 1000)}));
+  ASSERT_TRUE(write_test_sound_file(pfad("gut.wav"), {kWav16, 1, 8000, Werte(30, 1000)}));
   Bytes kaputt = lies(pfad("gut.wav"));
   kaputt[20] = 0x99;  // an unknown codec in the 'fmt ' chunk
   kaputt[21] = 0x99;
@@ -246,8 +246,8 @@ TEST_F(SoundFileLoad, OggAndMp3AreDecoded) {
       {"t.opus", SF_FORMAT_OGG | SF_FORMAT_OPUS},
       {"t.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III}};
   for (const auto& [name, format] : faelle) {
-    ASSERT_TRUE(klang_schreiben_test(pfad(name), {format, 1, 48000, sinus})) << name;
-    const Gelesen g = klang_lesen_test(pfad(name));
+    ASSERT_TRUE(write_test_sound_file(pfad(name), {format, 1, 48000, sinus})) << name;
+    const Gelesen g = read_test_sound_file(pfad(name));
     ASSERT_TRUE(g.offen) << name;
     puffer(10000, 0xAA);
     ASSERT_EQ(laden(name, 2), 0) << name;

@@ -32,7 +32,7 @@ TEST_F(SoundFileSave, FilesReadBackWithTheSamplesAndTheRate) {
   for (uint32_t i = 0; i < 300; ++i) VOCp[100 + i] = static_cast<uint8_t>(i * 7 + 3);
   for (const auto& [name, format] : faelle) {
     ASSERT_EQ(VOCsave(pfad(name).c_str(), 100, 400, 22050), 0) << name;
-    const Gelesen g = klang_lesen_test(pfad(name));
+    const Gelesen g = read_test_sound_file(pfad(name));
     ASSERT_TRUE(g.offen) << name;
     EXPECT_EQ(g.info.format, format) << name;
     EXPECT_EQ(g.info.channels, 1) << name;
@@ -62,7 +62,7 @@ TEST_F(SoundFileSave, SavedFilesLoadBackUnchanged) {
 
 TEST_F(SoundFileSave, EmptyRangeWritesAnEmptyFile) {
   ASSERT_EQ(VOCsave(pfad("leer.wav").c_str(), 50, 50, 8000), 0);
-  const Gelesen g = klang_lesen_test(pfad("leer.wav"));
+  const Gelesen g = read_test_sound_file(pfad("leer.wav"));
   ASSERT_TRUE(g.offen);
   EXPECT_EQ(g.info.frames, 0);
   EXPECT_EQ(g.info.samplerate, 8000);
@@ -84,7 +84,7 @@ TEST_F(SoundFileSave, RatesTheFormatCannotHoldFail) {
       {"hoch.flac", 655350}, {"hoch.wav", 1180000}, {"hoch.aif", 1180000}, {"tief.wav", 19}};
   for (const auto& [name, rate] : gut) {
     ASSERT_EQ(VOCsave(pfad(name).c_str(), 0, 100, rate), 0) << name;
-    const Gelesen g = klang_lesen_test(pfad(name));
+    const Gelesen g = read_test_sound_file(pfad(name));
     ASSERT_TRUE(g.offen) << name;
     EXPECT_EQ(g.info.samplerate, static_cast<int>(rate)) << name;
   }

@@ -19,7 +19,7 @@ struct KlangDatei {
 };
 
 // Writes the file at path; false when libsndfile refuses.
-inline bool klang_schreiben_test(const std::string& path, const KlangDatei& d) {
+inline bool write_test_sound_file(const std::string& path, const KlangDatei& d) {
   SF_INFO info{};
   info.samplerate = d.rate;
   info.channels = d.kanaele;
@@ -39,7 +39,7 @@ struct Gelesen {
   Werte werte;
 };
 
-inline Gelesen klang_lesen_test(const std::string& path) {
+inline Gelesen read_test_sound_file(const std::string& path) {
   Gelesen g;
   SNDFILE* sf = sf_open(path.c_str(), SFM_READ, &g.info);
   if (sf == nullptr) return g;

@@ -33,7 +33,7 @@ void write_take(const std::string& path, int rate) {
     const int phase = static_cast<int>(i % 200);
     w[i] = static_cast<short>((phase < 100 ? phase : 200 - phase) * 600 - 30000);
   }
-  ASSERT_TRUE(klang_schreiben_test(path, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, rate, w}));
+  ASSERT_TRUE(write_test_sound_file(path, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, rate, w}));
 }
 
 TEST(StartDatei, TheFileNamedOnTheCommandLineIsLoaded) {
