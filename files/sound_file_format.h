@@ -51,4 +51,4 @@ bool decode_sound_file(std::FILE* file, uint8_t mode, VocMelder melde);
 // to fd, which must be a freshly created, seekable, empty file. Returns false
 // when the format cannot hold the rate or any write fails.
 bool encode_sound_file(int fd, SoundFileFormat format, const uint8_t* samples, uint32_t n,
-                     uint32_t rate_hz);
+                       uint32_t rate_hz);

@@ -66,7 +66,7 @@ SoundFileFormat save_format(const std::string& path) {
 }
 
 bool encode_sound_file(int fd, SoundFileFormat format, const uint8_t* samples, uint32_t n,
-                     uint32_t rate_hz) {
+                       uint32_t rate_hz) {
   const int sf_format = library_format(format);
   // libsndfile takes the rate as an int; 0 is no rate.
   if (sf_format == 0 || rate_hz == 0 || rate_hz > INT32_MAX) return false;

@@ -44,6 +44,7 @@ if grep -v -e '/$' "$tmp/contents" | grep -v -e '^\./usr/bin/zirpen$' -e '^\./us
      -e '^\./usr/share/man/man1/zirpen\.1\.gz$' -e '^\./usr/share/applications/zirpen\.desktop$' \
      -e '^\./usr/share/icons/hicolor/[0-9x]*/apps/zirpen\.png$' \
      -e '^\./usr/share/doc/zirpen/copyright$' -e '^\./usr/share/doc/zirpen/changelog\.Debian\.gz$' \
+     -e '^\./usr/share/lintian/overrides/zirpen$' \
      >"$tmp/extra"; then
   fail "unexpected files: $(cat "$tmp/extra")"
 fi
@@ -54,6 +55,8 @@ dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/zirpen/changelog.Deb
   fail "the change log does not start with version $(dpkg-deb --field "$deb" Version)"
 
 command -v lintian >/dev/null || fail "lintian is not installed (tools/setup.sh installs it)"
+# Every tag it reports at warning level or above fails; the overrides the
+# package ships (dist/lintian-overrides) say why a tag does not apply.
 lintian --fail-on error,warning "$deb" >"$tmp/lintian" 2>&1 ||
-  fail "lintian: $(cat "$tmp/lintian")"
+  fail "lintian: $(grep -v 'running with root privileges' "$tmp/lintian")"
 echo "ok: package $(basename "$deb")"

@@ -82,7 +82,7 @@ TEST_F(Recording, StaysInsideTheEditBuffer) {
 TEST_F(Recording, InputWithoutDriverLeavesTheLengthAsItWas) {
   struct Case {
     const char* name;
-    uint8_t in;  // INsound
+    uint8_t in;     // INsound
     uint16_t port;  // ADPort
   } cases[] = {
       {"device without a driver (code 4)", 4, transfer_test::kConverter},
