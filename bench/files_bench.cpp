@@ -9,8 +9,8 @@
 #include <string>
 
 #include "store/buffers.h"
-#include "store/files.h"
-#include "store/voc_load.h"
+#include "files/voc_save.h"
+#include "files/voc_load.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void BM_LadenVoc64MiB(benchmark::State& state) {
   const std::string datei = umgebung().pfad("take.voc");
   if (VOCsave(datei.c_str(), 0, kSamples, 12000) != 0) state.SkipWithError("save failed");
   for (auto _ : state) {
-    VOCladen(datei.c_str(), 2, nullptr);
+    load_named_file(datei.c_str(), 2, nullptr);
     benchmark::DoNotOptimize(VOCp[kSamples / 2]);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kSamples);
@@ -67,7 +67,7 @@ void BM_LadenRoh64MiB(benchmark::State& state) {
     if (f) std::fclose(f);
   }
   for (auto _ : state) {
-    VOCladen(datei.c_str(), 2, nullptr);
+    load_named_file(datei.c_str(), 2, nullptr);
     benchmark::DoNotOptimize(VOCp[kSamples / 2]);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kSamples);

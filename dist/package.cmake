@@ -1,9 +1,6 @@
 # The Debian package (cpack -G DEB, make package): everything the install
 # rules put under /usr, with the run-time dependencies that dpkg-shlibdeps
 # finds in the executable (libc, libstdc++, SDL2, libsndfile, libpng).
-set(ZIRPEN_PACKAGE_MAINTAINER "ZIRPEN for Linux <zirpen-linux@example.org>"
-  CACHE STRING "Maintainer field of the Debian package")
-
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zirpen)
 set(CPACK_PACKAGE_VENDOR "ZIRPEN for Linux")
@@ -27,6 +24,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${ZIRPEN_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The release of ZIRPEN_DEBIAN_VERSION (CMakeLists.txt), which the change log names.
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 
 include(CPack)

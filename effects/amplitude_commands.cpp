@@ -1,11 +1,12 @@
 // Louder and quieter, fades, maximum volume, reversal and sign conversion:
 // one progress text, the arithmetic, then the redraw.
-#include "effects/commands.h"
+#include "effects/effect_commands.h"
 #include "effects/fades.h"
 #include "effects/loudness.h"
 #include "effects/reverse.h"
-#include "effects/status_line.h"
 #include "screen/panel.h"
+#include "screen/status_line.h"
+#include "screen/waveform.h"
 
 void AendLaut(uint32_t start, uint32_t end, uint8_t mode) {
   show_status("aendere Lautst. ...", 10);

@@ -1,10 +1,12 @@
 // Copy and cut, insert and mix, replace, erase: the commands around the
 // clipboard arithmetic.
 #include "effects/clipboard_core.h"
-#include "effects/commands.h"
-#include "effects/status_line.h"
+#include "effects/effect_commands.h"
+#include "screen/mouse.h"
 #include "screen/panel.h"
+#include "screen/status_line.h"
 #include "screen/text.h"
+#include "screen/waveform.h"
 #include "store/buffers.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "effects/sample_rules.h"
-#include "screen/fill.h"
+#include "store/fill.h"
 
 uint32_t selection_length(uint32_t start, uint32_t end) { return end >= start ? end - start : 0; }
 

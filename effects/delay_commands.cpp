@@ -1,12 +1,13 @@
 // Echo, robot voice and reverb: the prompts, the room test, the pass marks,
 // the growth of the recording and the redraw.
-#include "effects/commands.h"
+#include "effects/effect_commands.h"
 #include "effects/delay_effects.h"
 #include "effects/sample_rules.h"
-#include "effects/status_line.h"
 #include "machine/pc.h"
 #include "screen/panel.h"
+#include "screen/status_line.h"
 #include "screen/text.h"
+#include "screen/waveform.h"
 
 namespace {
 

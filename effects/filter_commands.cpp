@@ -1,10 +1,11 @@
 // The four filters: the strength prompt, the working text, the pass, the
 // redraw.
-#include "effects/commands.h"
+#include "effects/effect_commands.h"
 #include "effects/halfwave_filters.h"
 #include "effects/noise_gate.h"
-#include "effects/status_line.h"
 #include "screen/panel.h"
+#include "screen/status_line.h"
+#include "screen/waveform.h"
 #include "store/buffers.h"
 
 namespace {

@@ -1,10 +1,12 @@
 // Slowing down (with its mouse confirmation, since it uses the clipboard as
 // scratch space) and speeding up.
-#include "effects/commands.h"
+#include "effects/effect_commands.h"
 #include "effects/speed_change.h"
-#include "effects/status_line.h"
+#include "screen/mouse.h"
 #include "screen/panel.h"
+#include "screen/status_line.h"
 #include "screen/text.h"
+#include "screen/waveform.h"
 
 namespace {
 

@@ -28,8 +28,9 @@
 #include "machine/sound_blaster/sound_blaster.h"
 #include "shell/config.h"
 #include "shell/config_steps.h"
-#include "sound/sound_blaster.h"
+#include "sound/dsp_driver.h"
 #include "store/buffers.h"
+#include "store/sample_rate.h"
 #include "store/settings.h"
 #include "store/undo_history.h"
 

@@ -14,8 +14,9 @@
 #include <cstdlib>
 
 #include "store/buffers.h"
-#include "store/sound_file_format.h"
-#include "store/voc_load.h"
+#include "files/sound_file_format.h"
+#include "store/sample_rate.h"
+#include "files/voc_load.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   std::FILE* f = fmemopen(const_cast<uint8_t*>(data + 3), size - 3, "rb");
   if (f == nullptr) return 0;
-  const uint8_t ergebnis = VOClesen(f, mode, still);
+  const uint8_t ergebnis = load_stream(f, mode, still);
   std::fclose(f);
 
   pruefe(ergebnis <= 1);
@@ -53,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   pruefe(Zoom[1][0] == VOClast);
   // Voice files give 3906..1000000, decoded files are brought into the
   // timer's range.
-  pruefe(PlaySpeed >= kKlangRateMin && PlaySpeed <= kKlangRateMax);
+  pruefe(sample_rate_usable(PlaySpeed));
   if (mode == 1) {
     pruefe(VOClast >= last_vorher);
     pruefe(Auss0 == auss0_vorher);

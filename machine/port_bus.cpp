@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "machine/port_log.h"
-
 namespace machine {
 
 PortBus::PortBus() : handlers_(0x10000) {}

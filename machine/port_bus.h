@@ -8,7 +8,17 @@
 
 namespace machine {
 
-class PortLog;
+// What the bus reports every access to, when one is attached: the port log.
+// The bus knows it only by this face, so the devices that claim ports from
+// the bus need nothing else of the machine.
+class PortWatcher {
+ public:
+  virtual void read(uint16_t port, uint8_t value) = 0;
+  virtual void write(uint16_t port, uint8_t value) = 0;
+
+ protected:
+  ~PortWatcher() = default;
+};
 
 class PortBus {
  public:
@@ -53,7 +63,7 @@ class PortBus {
 
   // Every access from now on is also reported to log (null: none). The log
   // attaches and detaches itself.
-  void attach_log(PortLog* log) { log_ = log; }
+  void attach_log(PortWatcher* log) { log_ = log; }
 
  private:
   struct Handler {
@@ -62,7 +72,7 @@ class PortBus {
   };
   void release(uint16_t first, uint16_t count);
   std::vector<Handler> handlers_;
-  PortLog* log_ = nullptr;
+  PortWatcher* log_ = nullptr;
 };
 
 }  // namespace machine

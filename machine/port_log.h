@@ -24,13 +24,14 @@
 #include <cstdio>
 #include <memory>
 
+#include "machine/port_bus.h"
+
 namespace machine {
 
 class Host;
-class PortBus;
 struct MachineConfig;
 
-class PortLog {
+class PortLog final : public PortWatcher {
  public:
   // The log the configuration asks for, attached to bus: null when it names
   // no file, or when the file cannot be written (one line on standard error
@@ -44,10 +45,10 @@ class PortLog {
   PortLog& operator=(const PortLog&) = delete;
 
   // The bus reports every access here; only the selected ones are written.
-  void read(uint16_t port, uint8_t value) {
+  void read(uint16_t port, uint8_t value) override {
     if (selected_[port] & kReads) write_line('r', port, value);
   }
-  void write(uint16_t port, uint8_t value) {
+  void write(uint16_t port, uint8_t value) override {
     if (selected_[port] & kWrites) logged_write(port, value);
   }
 

@@ -40,8 +40,8 @@ void set_mouse_coor(uint16_t xmin, uint16_t ymin, uint16_t xmax, uint16_t ymax) 
   call(8, ymin, ymax);
 }
 
-void wait_for_release() {
+void wait_for_release(MouseRead read) {
   uint16_t x = 0, y = 0, buttons = 0;
-  while (mouse_now(&x, &y, &buttons) != 0) {
+  while (read(&x, &y, &buttons) != 0) {
   }
 }

@@ -1,5 +1,5 @@
 // The right-hand area (x 480..639, y 256..460): the column of parameter
-// values or the mixer sliders, and the clearing of the status line.
+// values or the mixer sliders.
 #include "screen/panel.h"
 
 #include "machine/pc.h"
@@ -107,8 +107,3 @@ void PARAdisp() {
   mouse_(1);
 }
 
-void ClearStatus() { teletype("                   ", kLabelColumn, status_row(), kLabelColour); }
-
-void show_status(const char* text, uint8_t colour) {
-  teletype(text, kStatusColumn, status_row(), colour);
-}

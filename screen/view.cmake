@@ -10,6 +10,7 @@ add_library(zirpen_screen_view
   ${CMAKE_CURRENT_LIST_DIR}/panel_switches.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panel_units.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panel_value.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/status_line.cpp
   ${CMAKE_CURRENT_LIST_DIR}/help.cpp)
 target_include_directories(zirpen_screen_view PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(zirpen_screen_view PUBLIC zirpen_screen_primitives zirpen_store zirpen_settings)

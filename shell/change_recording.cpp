@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "effects/status_line.h"
+#include "screen/status_line.h"
 #include "shell/undo_commands.h"
 #include "store/buffers.h"
 #include "store/undo_history.h"
@@ -137,9 +137,12 @@ void load(uint8_t mode) {
   recorded(to_buffer_end(mode == 1 ? Auss0 : 0), [=] { inner.Laden(mode); });
 }
 
-// The recording stores from `start` and stops at `end` or the buffer's end.
+// The recording stores from `start` and stops at `end` or the buffer's end;
+// it tests the end only after each sample, so with an end at or before the
+// start it still stores the one sample at `start`.
 void record(uint32_t start, uint32_t end) {
-  recorded({start, inside_buffer(end)}, [=] { inner.Digital(start, end); });
+  const uint64_t stop = std::max(uint64_t{end}, uint64_t{start} + 1);
+  recorded({start, inside_buffer(stop)}, [=] { inner.Digital(start, end); });
 }
 
 // Swaps one entry for its wrapper, keeping the bound command for the wrapper.

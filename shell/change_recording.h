@@ -5,7 +5,7 @@
 // what differs. The commands themselves are not touched.
 #pragma once
 
-#include "shell/commands.h"
+#include "shell/command_table.h"
 
 // Replaces each bound changing command of the table (clipboard operations,
 // effects, speed change, loading, recording) by its wrapper; the wrappers

@@ -1,3 +1,3 @@
-#include "shell/commands.h"
+#include "shell/command_table.h"
 
 CommandTable commands;

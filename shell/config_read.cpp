@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <cstring>
 
 #include "machine/pc.h"
@@ -5,10 +6,15 @@
 #include "shell/config_steps.h"
 #include "store/settings.h"
 #include "store/buffers.h"
-#include "store/sound_file_format.h"
+#include "store/sample_rate.h"
 #include "store/undo_history.h"
 
 namespace {
+
+constexpr const char* kConfigFileName = "zirpen.ini";
+
+// The configuration file, open only while Init reads it.
+FILE* config_file = nullptr;
 
 // The general word buffer: 7 characters and the terminator.
 char word[8];
@@ -101,7 +107,44 @@ void read_undo_size(FILE* stream) {
 
 }  // namespace
 
-void read_settings(FILE* stream) {
+void open_config() {
+  config_file = std::fopen(kConfigFileName, "r");
+  if (!config_file) {
+    config_abort(
+        "ZIRPEN.INI kann nicht ge\x94"
+        "ffnet werden, Programmabbruch !",
+        kExitNoConfigFile);
+  }
+}
+
+void close_config() {
+  if (config_file) std::fclose(config_file);
+  config_file = nullptr;
+}
+
+void config_abort(const char* message, int code) {
+  pc::console_write(message);
+  pc::console_write("\n");
+  close_config();
+  pc::exit(code);
+}
+
+void config_missing(const char* key, int code) {
+  char message[96];
+  std::snprintf(message, sizeof message,
+                "Angabe '%s=' in ZIRPEN.INI nicht gefunden, Programmabbruch !", key);
+  config_abort(message, code);
+}
+
+void config_invalid(const char* key, int code) {
+  char message[96];
+  std::snprintf(message, sizeof message,
+                "Angabe '%s=' in ZIRPEN.INI ung\x81ltig, Programmabbruch !", key);
+  config_abort(message, code);
+}
+
+void read_settings() {
+  FILE* stream = config_file;
   read_switch(stream, "Repeat", &Repeat);
   read_switch(stream, "SoundOutput", &Ton);
   read_unsigned(stream, "SampleRate", &PlaySpeed);
@@ -132,15 +175,14 @@ void read_settings(FILE* stream) {
   read_undo_size(stream);
 }
 
-bool sample_rate_usable(int64_t rate) { return rate >= kKlangRateMin && rate <= kKlangRateMax; }
-
 void check_settings() {
   if (VOClength == 0 || VOClength > kMaxBufferSize) config_invalid("EditSize", kExitEditSize);
   if (BUFlength == 0 || BUFlength > kMaxBufferSize) config_invalid("BufferSize", kExitMissingKey);
   if (!sample_rate_usable(PlaySpeed)) config_invalid("SampleRate", kExitMissingKey);
 }
 
-void read_devices(FILE* stream) {
+void read_devices() {
+  FILE* stream = config_file;
   if (!search(stream, "INSoundCard")) config_missing("INSoundCard", kExitMissingKey);
   read_word(stream, INSoundCard, sizeof INSoundCard);
   if (!search(stream, "OUTSoundCard")) config_missing("OUTSoundCard", kExitMissingKey);

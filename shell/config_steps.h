@@ -21,6 +21,12 @@ inline constexpr int kExitNoMouse = 7;
 // offset of a buffer then fits a signed 32-bit number.
 inline constexpr uint32_t kMaxBufferSize = 0x7FFFFFFF;
 
+// The configuration file zirpen.ini in the current folder, open from
+// open_config until close_config or an abort; read_settings and read_devices
+// read it. open_config ends the program when it cannot be opened.
+void open_config();
+void close_config();
+
 // Prints the message (code page 437) and a line end, closes the
 // configuration file if it is open, and ends the program.
 [[noreturn]] void config_abort(const char* message, int code);
@@ -31,16 +37,13 @@ inline constexpr uint32_t kMaxBufferSize = 0x7FFFFFFF;
 
 // Keys 1 to 23: switches, sample rate, sizes, palette, mixer, file mask and
 // the oscilloscope size; then the undo budget (UndoSize).
-void read_settings(FILE* stream);
+void read_settings();
 // Refuses sizes and a sample rate the editor cannot work with, before any
 // buffer is allocated.
 void check_settings();
 // Keys 24 to 27: the device names and the converter ports.
-void read_devices(FILE* stream);
+void read_devices();
 // The device code a name gives: substring tests in the order converter (1),
 // "SoundBlaster" (2), "SoundBlasterPro" (3), "AdLibGold" (4), "none" (0), each
 // hit overriding the one before; -1 when none hits.
 int8_t device_code(const char* name, const char* converter);
-
-// A sample rate the sample clock can run at (kKlangRateMin..kKlangRateMax).
-bool sample_rate_usable(int64_t rate);

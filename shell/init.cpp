@@ -7,24 +7,14 @@
 #include "shell/config.h"
 #include "shell/config_steps.h"
 #include "store/settings.h"
-#include "sound/mixer.h"
-#include "sound/sound_blaster.h"
+#include "sound/mixer_driver.h"
+#include "sound/dsp_driver.h"
 #include "store/buffers.h"
 
 namespace {
 
-constexpr const char* kConfigFileName = "zirpen.ini";
-
-// The configuration file is open only while Init runs.
-FILE* config_file = nullptr;
-
 // Bound on both buffer sizes; 0 leaves them as read (see config.h).
 uint32_t buffer_size_cap = 0;
-
-void close_config() {
-  if (config_file) std::fclose(config_file);
-  config_file = nullptr;
-}
 
 void print_line(const char* text) {
   pc::console_write(text);
@@ -62,26 +52,6 @@ void report_mixer() {
 
 void set_buffer_size_cap(uint32_t bytes) { buffer_size_cap = bytes; }
 
-void config_abort(const char* message, int code) {
-  print_line(message);
-  close_config();
-  pc::exit(code);
-}
-
-void config_missing(const char* key, int code) {
-  char message[96];
-  std::snprintf(message, sizeof message,
-                "Angabe '%s=' in ZIRPEN.INI nicht gefunden, Programmabbruch !", key);
-  config_abort(message, code);
-}
-
-void config_invalid(const char* key, int code) {
-  char message[96];
-  std::snprintf(message, sizeof message,
-                "Angabe '%s=' in ZIRPEN.INI ung\x81ltig, Programmabbruch !", key);
-  config_abort(message, code);
-}
-
 void Init() {
   for (auto& slot : Auss) {
     slot[0] = 0;
@@ -92,14 +62,8 @@ void Init() {
   }
   if (!VGA()) config_abort("Keine VGA-Karte im System, Programmabbruch !", kExitNoVga);
 
-  config_file = std::fopen(kConfigFileName, "r");
-  if (!config_file) {
-    config_abort(
-        "ZIRPEN.INI kann nicht ge\x94"
-        "ffnet werden, Programmabbruch !",
-        kExitNoConfigFile);
-  }
-  read_settings(config_file);
+  open_config();
+  read_settings();
 
   // Sizes are checked before anything is allocated; a failed allocation
   // stops before any buffer is used.
@@ -114,7 +78,7 @@ void Init() {
                  kExitOutOfMemory);
   }
 
-  read_devices(config_file);
+  read_devices();
   if (std::strstr(INSoundCard, "SoundBlaster") || std::strstr(OUTSoundCard, "SoundBlaster")) {
     set_up_sound_blaster();
   }

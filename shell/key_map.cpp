@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "shell/commands.h"
+#include "shell/command_table.h"
 #include "store/settings.h"
 #include "shell/view_commands.h"
 #include "store/buffers.h"

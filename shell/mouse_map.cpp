@@ -1,6 +1,7 @@
 #include "shell/mouse_map.h"
 
-#include "shell/commands.h"
+#include "screen/mouse.h"
+#include "shell/command_table.h"
 #include "shell/mouse_map_cells.h"
 
 uint8_t quit_requested = 0;
@@ -20,13 +21,6 @@ int panel_row(uint16_t y) {
   return -1;
 }
 
-void wait_release() {
-  if (!commands.mouse_now) return;
-  uint16_t x, y, b;
-  while (commands.mouse_now(&x, &y, &b) != 0) {
-  }
-}
-
 void mouse_command(uint16_t x, uint16_t y, uint16_t b) {
   if (y <= 258) {
     run(commands.AendAusschnitt, x, y, b);
@@ -41,7 +35,9 @@ void mouse_command(uint16_t x, uint16_t y, uint16_t b) {
   const int column = x / 120;
   if (column <= 3) {
     panel_cell(row, column, x, b);
-    wait_release();
+    // The release wait reads the mouse through the table like every other
+    // step of the map.
+    if (commands.mouse_now) wait_for_release(commands.mouse_now);
   } else {
     right_area(x, y, b);
   }

@@ -1,6 +1,6 @@
 #include "shell/mouse_map_cells.h"
 
-#include "shell/commands.h"
+#include "shell/command_table.h"
 #include "shell/mouse_map.h"
 #include "shell/view_commands.h"
 #include "store/buffers.h"

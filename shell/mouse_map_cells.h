@@ -9,6 +9,3 @@ void panel_cell(int row, int column, uint16_t x, uint16_t b);
 
 // Columns 4 and 5: switches or mixer sliders, acting while a button is held.
 void right_area(uint16_t x, uint16_t y, uint16_t b);
-
-// Polls the mouse until all buttons are up.
-void wait_release();

@@ -1,7 +1,8 @@
 // The right-hand area of the panel under the mouse: two switches while the
 // parameter panel is shown, five volume sliders while the mixer is shown.
+#include "screen/mouse.h"
 #include "screen/panel.h"
-#include "shell/commands.h"
+#include "shell/command_table.h"
 #include "shell/mouse_map_cells.h"
 #include "store/settings.h"
 
@@ -65,7 +66,7 @@ void switches(uint16_t y) {
     return;
   }
   run(commands.PARAdisp);
-  wait_release();
+  if (commands.mouse_now) wait_for_release(commands.mouse_now);
 }
 
 }  // namespace

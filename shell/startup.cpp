@@ -8,14 +8,15 @@
 #include "screen/picture.h"
 #include "screen/video.h"
 #include "screen/waveform.h"
-#include "shell/commands.h"
+#include "shell/bind_commands.h"
+#include "shell/command_table.h"
 #include "shell/config.h"
 #include "shell/key_map.h"
 #include "shell/mouse_map.h"
 #include "store/settings.h"
-#include "sound/sound_blaster.h"
+#include "sound/dsp_driver.h"
 #include "store/buffers.h"
-#include "store/files.h"
+#include "files/file_commands.h"
 
 namespace {
 

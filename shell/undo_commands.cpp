@@ -1,7 +1,8 @@
 #include "shell/undo_commands.h"
 
-#include "effects/status_line.h"
 #include "screen/panel.h"
+#include "screen/status_line.h"
+#include "screen/waveform.h"
 #include "store/undo_history.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "shell/view_commands.h"
 
-#include "shell/commands.h"
+#include "shell/command_table.h"
 #include "store/buffers.h"
 
 void show_level0(uint32_t end) {

@@ -2,6 +2,7 @@
 
 #include "screen/draw.h"
 #include "screen/mouse.h"
+#include "screen/status_line.h"
 #include "screen/text.h"
 #include "screen/waveform.h"
 

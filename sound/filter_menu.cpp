@@ -6,7 +6,7 @@
 
 #include "store/settings.h"
 #include "sound/dialog_frame.h"
-#include "sound/mixer.h"
+#include "sound/mixer_driver.h"
 #include "sound/sound_dialogs.h"
 
 namespace {

@@ -5,11 +5,12 @@
 #include "screen/draw.h"
 #include "screen/mouse.h"
 #include "screen/panel.h"
+#include "screen/status_line.h"
 #include "screen/text.h"
 #include "screen/waveform.h"
 #include "store/settings.h"
 #include "sound/sample_clock.h"
-#include "sound/sound_blaster.h"
+#include "sound/dsp_driver.h"
 #include "sound/transfer_commands.h"
 #include "sound/transfer_routines.h"
 #include "sound/transfer_state.h"
@@ -79,11 +80,15 @@ void Digital(uint32_t start, uint32_t end) {
       break;
   }
 
-  // The recording never shortens the recording length, and never reaches
-  // past the buffer's capacity.
-  uint64_t reached = uint64_t{start} + stored;
-  if (reached > VOClength) reached = VOClength;
-  if (VOClast < reached) VOClast = static_cast<uint32_t>(reached);
+  // The recording grows to the end of what was stored when that lies further
+  // out; it never shortens, never reaches past the buffer's capacity, and a
+  // recording that stored nothing (no driver, a start at the capacity, left
+  // Ctrl held from the start) leaves it as it was.
+  if (stored > 0) {
+    uint64_t reached = uint64_t{start} + stored;
+    if (reached > VOClength) reached = VOClength;
+    if (VOClast < reached) VOClast = static_cast<uint32_t>(reached);
+  }
 
   PARAdisp();
   redraw_shown_window();

@@ -8,16 +8,16 @@
 #include <cstdint>
 
 #include "machine/pc.h"
+#include "store/sample_rate.h"
 
-// Timer ticks per sample for a rate: 1180000 / rate, as the transfers have
-// always used (about 1.1 % below the timer's own 1193182 Hz). Kept within
-// 1 .. 65535, the periods the 16-bit deadline arithmetic can use; every way
-// to set the rate already keeps it there, this only guards the division.
+// Timer ticks per sample for a rate: kSampleClockTicksPerSecond / rate.
+// Kept within 1 .. 65535, the periods the 16-bit deadline arithmetic can
+// use; every way to set the rate already keeps it there (store/sample_rate.h),
+// this only guards the division.
 inline uint32_t sample_period_ticks(uint32_t rate_hz) {
-  constexpr uint32_t kPeriodBase = 1180000;
   constexpr uint32_t kLongestPeriod = 0xFFFF;
   if (rate_hz == 0) return kLongestPeriod;
-  const uint32_t period = kPeriodBase / rate_hz;
+  const uint32_t period = kSampleClockTicksPerSecond / rate_hz;
   if (period == 0) return 1;
   return period > kLongestPeriod ? kLongestPeriod : period;
 }

@@ -9,7 +9,7 @@
 
 #include "machine/pc.h"
 #include "store/settings.h"
-#include "sound/sound_blaster.h"
+#include "sound/dsp_driver.h"
 
 // The Sound Blaster's DSP: direct output (0x10, then the sample) and direct
 // input (0x20, then the byte the DSP offers), each byte after the DSP's

@@ -7,7 +7,7 @@
 
 #include "store/settings.h"
 #include "sound/dialog_frame.h"
-#include "sound/sound_blaster.h"
+#include "sound/dsp_driver.h"
 #include "sound/sound_dialogs.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "sound/transfer_state.h"
 
-#include "sound/sound_blaster.h"
+#include "sound/dsp_driver.h"
 #include "store/buffers.h"
 #include "store/settings.h"
 

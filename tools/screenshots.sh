@@ -1,5 +1,6 @@
 #!/bin/sh
-# Regenerates the README's screenshots with the headless host:
+# Regenerates the screenshots the README and docs/manual.md show, with the
+# headless host:
 #   make screenshots   (or: sh tools/screenshots.sh BUILD_DIR)
 # The editor runs in a scratch folder holding the run folder's configuration,
 # pictures and samples; the pictures land in docs/screenshots/.

@@ -8,7 +8,8 @@ set -e
 PACKAGES="build-essential cmake pkg-config libsdl2-dev libpng-dev console-setup-linux \
 psf-unifont libgtest-dev libgmock-dev libbenchmark-dev libdivide-dev clang \
 libclang-rt-14-dev llvm zlib1g-dev xvfb xauth libsndfile1-dev libasound2 libpulse0 \
-desktop-file-utils man-db groff-base dpkg-dev file gzip pulseaudio pulseaudio-utils xdotool"
+desktop-file-utils man-db groff-base dpkg-dev file gzip lintian pulseaudio pulseaudio-utils \
+xdotool"
 missing=""
 for p in $PACKAGES; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -6,7 +6,7 @@
 
 #include "command_fixture.h"
 #include "effects/clipboard_core.h"
-#include "effects/commands.h"
+#include "effects/effect_commands.h"
 #include "effects/fades.h"
 #include "effects/loudness.h"
 #include "effects/reverse.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "command_fixture.h"
-#include "effects/commands.h"
+#include "effects/effect_commands.h"
 #include "effects/delay_effects.h"
 #include "effects/halfwave_filters.h"
 #include "effects/noise_gate.h"

@@ -6,6 +6,7 @@
 
 #include "screen/draw.h"
 #include "screen/panel.h"
+#include "screen/status_line.h"
 #include "screen/text.h"
 #include "tests/screen/view_fixture.h"
 

@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "shell/commands.h"
+#include "shell/command_table.h"
 #include "store/buffers.h"
 
 namespace recorder {

@@ -12,7 +12,7 @@
 #include "machine/sound_blaster/sound_blaster.h"
 #include "shell/config.h"
 #include "store/settings.h"
-#include "sound/sound_blaster.h"
+#include "sound/dsp_driver.h"
 #include "store/buffers.h"
 #include "store/undo_history.h"
 

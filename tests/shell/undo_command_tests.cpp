@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "shell/undo_commands.h"
-#include "sound/sound_blaster.h"
+#include "sound/dsp_driver.h"
 #include "tests/shell/undo_run.h"
 
 namespace {
@@ -100,30 +100,46 @@ TEST_F(UndoRun, EveryKindOfChangeIsUndoneAndRedone) {
   }
 }
 
-// Recording into the selection from the card's input (silence on the
-// headless machine, which the wave in the buffer is not).
+// Recording from the card's input (silence on the headless machine, which
+// the wave in the buffer is not) into a recording of 50 samples. Every range
+// stores something, also an empty one (the one sample at its start), and
+// Ctrl-Z takes all of it back, whether the recording grew or not.
 TEST_F(UndoRun, RecordingIsUndoneAndRedone) {
-  make(4000, 50);
-  INsound = 3;
-  BigOszi = 2;
-  const auto lines = run(
-      [] {
-        SB_reset();
-        SB_add_base();
-        print_state();
-        commands.Digital(100, 600);
-        print_state();
-        commands.Rueckgaengig();
-        print_state();
-        commands.Wiederholen();
-        print_state();
-      },
-      "");
-  ASSERT_EQ(lines.size(), 4u);
-  EXPECT_NE(lines[1], lines[0]);
-  EXPECT_EQ(lines[1].substr(0, 4), "600 ") << "the recording grew to the selection's end";
-  EXPECT_EQ(lines[2], lines[0]);
-  EXPECT_EQ(lines[3], lines[1]);
+  struct Case {
+    const char* name;
+    uint32_t start, end;
+    const char* last_after;  // start of the state line after the recording
+  } cases[] = {
+      {"into the selection, which the recording grows to", 100, 600, "600 "},
+      {"an empty selection behind the recording: one sample, one longer", 100, 100, "101 "},
+      {"an end before the start inside the recording: one sample, same length", 20, 10, "50 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    make(4000, 50);
+    INsound = 3;
+    BigOszi = 2;
+    const auto lines = run(
+        [c] {
+          SB_reset();
+          SB_add_base();
+          print_state();
+          commands.Digital(c.start, c.end);
+          print_state();
+          commands.Rueckgaengig();
+          print_state();
+          commands.Wiederholen();
+          print_state();
+        },
+        "");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_NE(lines[1], lines[0]) << "the recording must change something";
+    EXPECT_EQ(lines[1].substr(0, std::strlen(c.last_after)), c.last_after);
+    EXPECT_EQ(lines[2], lines[0]) << "undo";
+    EXPECT_EQ(lines[3], lines[1]) << "redo";
+  }
 }
 
 TEST_F(UndoRun, SeveralChangesAreUndoneAndRedoneInOrder) {

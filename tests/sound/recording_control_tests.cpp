@@ -60,9 +60,10 @@ TEST_F(Recording, StaysInsideTheEditBuffer) {
       {"an end behind the buffer stops at it", kSize - 100, kSize + 500, 0, false,
        {{kSize - 100, kSize}}, kSize},
       {"an end before the start stores one sample", 500, 400, 0, false, {{500, 501}}, 501},
-      {"a start at the capacity stores nothing", kSize, kSize + 10, 100, false, {}, kSize},
-      {"a start behind it neither", kSize + 5, kSize + 10, 100, false, {}, kSize},
-      {"left Ctrl held: nothing, the length reaches the start", 1000, 3000, 500, true, {}, 1000},
+      {"a start at the capacity stores nothing, the length stays", kSize, kSize + 10, 100, false,
+       {}, 100},
+      {"a start behind it neither", kSize + 5, kSize + 10, 100, false, {}, 100},
+      {"left Ctrl held: nothing stored, the length stays", 1000, 3000, 500, true, {}, 500},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -73,6 +74,30 @@ TEST_F(Recording, StaysInsideTheEditBuffer) {
     Digital(c.start, c.end);
     EXPECT_EQ(written(), c.stored);
     EXPECT_EQ(VOClast, c.last_after);
+  }
+}
+
+// An input that has no driver stores nothing: the screen steps happen, and
+// the recording keeps its length, also when the range starts behind it.
+TEST_F(Recording, InputWithoutDriverLeavesTheLengthAsItWas) {
+  struct Case {
+    const char* name;
+    uint8_t in;     // INsound
+    uint16_t port;  // ADPort
+  } cases[] = {
+      {"device without a driver (code 4)", 4, transfer_test::kConverter},
+      {"converter without a port", 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    INsound = c.in;
+    ADPort = c.port;
+    VOClast = 100;
+    Digital(1000, 3000);
+    EXPECT_EQ(written(), (std::vector<std::pair<uint32_t, uint32_t>>{}));
+    EXPECT_EQ(VOClast, 100u);
   }
 }
 

@@ -8,7 +8,7 @@ add_executable(sound_transfer_tests
   ${CMAKE_CURRENT_LIST_DIR}/recording_control_tests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/oscilloscope_tests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/converter_port_zero_tests.cpp)
-target_link_libraries(sound_transfer_tests PRIVATE zirpen_sound_transfer zirpen_voc
+target_link_libraries(sound_transfer_tests PRIVATE zirpen_sound_transfer zirpen_files_core
   zirpen_headless_testing GTest::gtest_main)
 gtest_discover_tests(sound_transfer_tests)
 

@@ -25,7 +25,7 @@
 #include "screen/panel.h"
 #include "screen/video.h"
 #include "store/settings.h"
-#include "sound/sound_blaster.h"
+#include "sound/dsp_driver.h"
 #include "sound/transfer_state.h"
 #include "store/buffers.h"
 #include "tests/sound/port_log_reader.h"

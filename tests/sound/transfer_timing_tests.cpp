@@ -9,7 +9,7 @@
 
 #include "sound/sample_clock.h"
 #include "sound/transfer_routines.h"
-#include "store/voc_format.h"
+#include "files/voc_format.h"
 #include "tests/sound/transfer_fixture.h"
 
 namespace {

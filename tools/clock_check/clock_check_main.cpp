@@ -34,7 +34,7 @@
 #include "machine/pc.h"
 #include "sound/mixer.h"
 #include "sound/sample_clock.h"
-#include "sound/sound_blaster.h"
+#include "sound/dsp_driver.h"
 #include "sound/transfer_routines.h"
 #include "sound/transfer_state.h"
 

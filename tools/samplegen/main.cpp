@@ -7,7 +7,7 @@
 #include <string>
 
 #include "store/buffers.h"
-#include "store/files.h"
+#include "files/voc_save.h"
 
 namespace {
 
