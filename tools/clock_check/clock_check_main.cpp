@@ -32,9 +32,9 @@
 
 #include "host/run.h"
 #include "machine/pc.h"
-#include "sound/mixer.h"
-#include "sound/sample_clock.h"
 #include "sound/dsp_driver.h"
+#include "sound/mixer_driver.h"
+#include "sound/sample_clock.h"
 #include "sound/transfer_routines.h"
 #include "sound/transfer_state.h"
 
