@@ -14,6 +14,16 @@ class Machine;
 inline constexpr uint64_t kPortAccessNs = 1'000;  // one in or out, as on the original bus
 inline constexpr uint64_t kInputPollNs = 10'000;  // a mouse, key or keyboard-flag poll
 
+// Video memory sat on the same bus: a 16-bit VGA card answered a memory
+// cycle in about 0.5 us (the bus's 8 MHz clock stretched by the card's wait
+// states, a few MB/s at best). A byte read or write is one cycle; a 32-bit
+// store reaches the 16-bit card as two. So clearing the waveform area (5120
+// 32-bit stores) costs about 5 ms, and a trace dot (a read that loads the
+// latches and a write) 1 us.
+inline constexpr uint64_t kVideoBusCycleNs = 500;
+inline constexpr uint64_t kVideoByteAccessNs = kVideoBusCycleNs;
+inline constexpr uint64_t kVideoDwordAccessNs = 2 * kVideoBusCycleNs;
+
 // Which kind of input the program just asked for.
 enum class InputPoll { kMouse, kKeyTest, kKeyRead, kKeyboardFlags, kTimer };
 
@@ -28,12 +38,19 @@ class Host {
 
   // The program spent machine time: the machine charges kPortAccessNs for
   // every port access and kInputPollNs for every input poll, before the
-  // access or poll is answered. Headless this is the whole clock; a window
-  // host also holds it back to the wall clock here.
+  // access or poll is answered, and the video memory charges through
+  // advance_video(), which comes here unless a host tells them apart.
+  // Headless this is the whole clock; a window host also holds it back to
+  // the wall clock here.
   virtual void advance(Machine& m, uint64_t ns) {
     (void)m;
     (void)ns;
   }
+
+  // The program spent machine time on a video memory access
+  // (kVideoByteAccessNs or kVideoDwordAccessNs), charged before the access.
+  // A host that implements only advance() sees these charges there.
+  virtual void advance_video(Machine& m, uint64_t ns) { advance(m, ns); }
 
   // The program asks the machine for input. The host delivers what is
   // pending (keys, mouse state, keyboard flags) into the machine and may

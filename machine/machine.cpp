@@ -90,6 +90,12 @@ void Machine::port_access() {
   touch();
 }
 
+void Machine::video_access(uint64_t ns) {
+  host_.advance_video(*this, ns);
+  devices_->audio.tick();
+  touch();
+}
+
 void Machine::input_poll(InputPoll kind) {
   host_.advance(*this, kInputPollNs);
   devices_->audio.tick();

@@ -57,12 +57,15 @@ class Machine {
   PortConverters& converters();
   const MachineConfig& config() const;
 
-  // The program touched the machine (a port or video memory): gives the
-  // host its turn every kTouchesPerTurn touches, so it stays cheap.
+  // Every kTouchesPerTurn port and video memory accesses the host gets a
+  // turn (Host::touched), so the accesses stay cheap.
   static constexpr uint32_t kTouchesPerTurn = 64;
-  void touch();
   // The program accesses a port: charges its machine time, then touches.
   void port_access();
+  // The program accesses video memory: charges ns of machine time
+  // (kVideoByteAccessNs or kVideoDwordAccessNs) through the host's
+  // advance_video(), then touches.
+  void video_access(uint64_t ns);
   // The program asks for input: charges the poll's machine time, then lets
   // the host deliver what is pending.
   void input_poll(InputPoll kind);
@@ -82,6 +85,10 @@ class Machine {
   Host& host_;
   MachineConfig config_;
   PortBus bus_;
+  // The program touched the machine (a port or video memory): counts
+  // towards the host's next turn.
+  void touch();
+
   std::unique_ptr<Devices> devices_;
   uint32_t touches_ = 0;
 };

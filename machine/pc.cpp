@@ -1,6 +1,7 @@
 // The program's hardware calls, forwarded to the installed machine. Calls
 // that ask for input let the host deliver it first; port and video memory
-// accesses give the host its turn now and then.
+// accesses charge their machine time and give the host its turn now and
+// then.
 #include "machine/pc.h"
 
 #include <cstdarg>
@@ -39,11 +40,10 @@ machine::Machine& current() {
 }
 
 namespace {
-// The machine for a video memory access, after giving it the chance to let
-// its host take a turn.
-machine::Machine& touched() {
+// The machine for a video memory access of ns, with its machine time charged.
+machine::Machine& video_accessed(uint64_t ns) {
   machine::Machine& m = current();
-  m.touch();
+  m.video_access(ns);
   return m;
 }
 
@@ -62,12 +62,18 @@ void out(uint16_t port, uint8_t value) { port_accessed().bus().out(port, value);
 // One 16-bit access on the bus: it costs what a byte access costs.
 void outw(uint16_t port, uint16_t value) { port_accessed().bus().outw(port, value); }
 
-uint8_t vram_read(uint16_t offset) { return touched().vga().read(offset); }
+// A byte access is one cycle of the video card's 16-bit bus.
+uint8_t vram_read(uint16_t offset) {
+  return video_accessed(machine::kVideoByteAccessNs).vga().read(offset);
+}
 
-void vram_write(uint16_t offset, uint8_t value) { touched().vga().write(offset, value); }
+void vram_write(uint16_t offset, uint8_t value) {
+  video_accessed(machine::kVideoByteAccessNs).vga().write(offset, value);
+}
 
+// A 32-bit store reaches the 16-bit card as two cycles.
 void vram_write32(uint16_t offset, uint32_t value) {
-  machine::Vga& vga = touched().vga();
+  machine::Vga& vga = video_accessed(machine::kVideoDwordAccessNs).vga();
   for (uint16_t k = 0; k < 4; ++k) {
     vga.write(static_cast<uint16_t>(offset + k), static_cast<uint8_t>(value >> (8 * k)));
   }

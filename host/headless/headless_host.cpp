@@ -30,6 +30,12 @@ void HeadlessHost::advance(machine::Machine& m, uint64_t ns) {
   if (now_ns_ >= at_due_ns_) take_steps(m, false);
 }
 
+void HeadlessHost::advance_video(machine::Machine&, uint64_t ns) {
+  // Only the clock: a due `at` step waits for the next port access or
+  // input request, so it never lands between two video memory accesses.
+  now_ns_ += ns;
+}
+
 void HeadlessHost::input_poll(machine::Machine& m, machine::InputPoll kind) {
   // This read is the one that sees the newest mouse state; the next step
   // waits for a later request.

@@ -16,7 +16,13 @@
 // access or input request, whichever comes first, and the steps after it
 // with it: so `ctrl`, `scroll`, `key`, `mouse`, `shot` and `text` reach a
 // program in the middle of a transfer that asks for no input, and a script
-// stops a long transfer with `at MS` and `ctrl down`. The rules above still
+// stops a long transfer with `at MS` and `ctrl down`. Video memory accesses
+// pass machine time but take no step: a `shot` or `text` behind an `at`
+// sees the screen as it stands at a port access or input request. A drawing
+// that writes ports between its stores (dots, lines, a picture's lines) can
+// be caught half done; a run of stores with no port access in between
+// (clearing the waveform area, one row of a box) is either whole in the
+// shot or not yet begun. The rules above still
 // hold these steps back: behind a `key` step the rest waits until the program
 // has read the keys, behind a `mouse` step until a mouse read has seen it,
 // behind a `wait` step for the next turn; steps held back so are taken at
@@ -27,9 +33,10 @@
 // time pass at once.
 //
 // Virtual time is the machine's time alone: it moves through `wait` steps,
-// 10 us per input poll and 1 us per port access (a timer read of latch, low
-// and high byte is three), so every busy wait of the program ends and a run
-// is the same every time.
+// 10 us per input poll, 1 us per port access (a timer read of latch, low
+// and high byte is three) and 0.5 us per video memory byte access (1 us per
+// 32-bit store), so every busy wait of the program ends, drawing takes time
+// as it did on the original, and a run is the same every time.
 //
 // Ends of a run, all on standard error:
 //   "headless: bad script line N: ..."      exit 124 (before the program runs)
@@ -66,6 +73,7 @@ class HeadlessHost final : public machine::Host {
 
   uint64_t now_ns() override { return now_ns_; }
   void advance(machine::Machine& m, uint64_t ns) override;
+  void advance_video(machine::Machine& m, uint64_t ns) override;
   void input_poll(machine::Machine& m, machine::InputPoll kind) override;
   void wait_for_key(machine::Machine& m) override;
   void console_out(std::string_view utf8) override;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,6 +47,8 @@ std::string read_file(const std::string& path) {
   return content.str();
 }
 
+double seconds_of(const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; }
+
 // Forks; the child goes to workdir, takes the environment, writes its output
 // to the two files and runs body, whose return value is its exit code.
 RunResult run_child(const std::string& script_text, const std::string& workdir,
@@ -75,18 +78,20 @@ RunResult run_child(const std::string& script_text, const std::string& workdir,
 
   RunResult result;
   int status = 0;
+  rusage usage{};
   const auto deadline =
       std::chrono::steady_clock::now() + std::chrono::seconds(kRealTimeLimitSeconds);
-  while (waitpid(pid, &status, WNOHANG) == 0) {
+  while (wait4(pid, &status, WNOHANG, &usage) == 0) {
     if (std::chrono::steady_clock::now() > deadline) {
       kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
+      wait4(pid, &status, 0, &usage);
       result.timed_out = true;
       break;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  result.cpu_seconds = seconds_of(usage.ru_utime) + seconds_of(usage.ru_stime);
   result.out = read_file(out.path);
   result.err = read_file(err.path);
   return result;

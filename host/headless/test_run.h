@@ -17,6 +17,7 @@ struct RunResult {
   bool timed_out = false;
   std::string out;  // standard output
   std::string err;  // standard error
+  double cpu_seconds = 0;  // processor time the child used, user and system
 };
 
 using EnvironmentList = std::vector<std::pair<std::string, std::string>>;

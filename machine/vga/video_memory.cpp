@@ -28,16 +28,21 @@ uint8_t VideoMemory::read(uint16_t offset, const GraphicsController& gc) {
   return static_cast<uint8_t>(~mismatch);
 }
 
+// The graphics controller's state is read once per write, not per plane:
+// drawing writes many bytes, and each must stay cheap.
 void VideoMemory::write(uint16_t offset, uint8_t value, uint8_t map_mask,
                         const GraphicsController& gc) {
   const uint8_t mode = gc.write_mode();
+  const uint8_t bit_mask = gc.bit_mask();
+  const uint8_t set_reset = gc.set_reset();
+  const uint8_t enable_set_reset = gc.enable_set_reset();
   for (int p = 0; p < kPlanes; ++p) {
     if (!((map_mask >> p) & 1)) continue;
     uint8_t data = value;
-    uint8_t mask = gc.bit_mask();
+    uint8_t mask = bit_mask;
     switch (mode) {
       case 0:
-        if ((gc.enable_set_reset() >> p) & 1) data = expand_bit(gc.set_reset(), p);
+        if ((enable_set_reset >> p) & 1) data = expand_bit(set_reset, p);
         break;
       case 1:
         data = latches_[p];
@@ -47,11 +52,12 @@ void VideoMemory::write(uint16_t offset, uint8_t value, uint8_t map_mask,
         data = expand_bit(value, p);
         break;
       default:  // 3
-        data = expand_bit(gc.set_reset(), p);
+        data = expand_bit(set_reset, p);
         mask &= value;
         break;
     }
-    planes_[p][offset] = static_cast<uint8_t>((data & mask) | (latches_[p] & ~mask));
+    uint8_t& target = planes_[p][offset];
+    target = static_cast<uint8_t>((data & mask) | (latches_[p] & ~mask));
   }
 }
 

@@ -151,6 +151,21 @@ TEST_F(HeadlessSteps, AtTakesTheStepsBehindItAtTheirTimeDuringPortAccesses) {
   EXPECT_EQ(accesses_until([&] { return !m->bios_data().left_ctrl(); }), 7'000'000u);
 }
 
+// Drawing passes machine time but takes no step: a due `at` waits for the
+// next port access, so a shot never lands between two video memory stores.
+TEST_F(HeadlessSteps, AtIsTakenAtAPortAccessNotBetweenVideoMemoryAccesses) {
+  start("at 1\nctrl down\n");
+  pc::install(m.get());
+  for (int i = 0; i < 1'000; ++i) pc::vram_write32(static_cast<uint16_t>(4 * i), 0);
+  EXPECT_EQ(host->now_ns(), 1'000'000u) << "1000 32-bit stores of 1 us";
+  for (int i = 0; i < 1'000; ++i) pc::vram_write(0, 0);
+  EXPECT_EQ(host->now_ns(), 1'500'000u);
+  EXPECT_FALSE(m->bios_data().left_ctrl());
+  pc::out(0x3C4, 2);
+  EXPECT_TRUE(m->bios_data().left_ctrl());
+  pc::install(nullptr);
+}
+
 TEST_F(HeadlessSteps, AtCountsFromTheQueueingOfTheKeysBeforeIt) {
   start("key 65\nat 3\nctrl down\n");
   poll();  // 10 us: the key is queued

@@ -84,6 +84,14 @@ TEST_F(MachineSound, DirectOutputIsRenderedAsMachineTimePasses) {
   EXPECT_EQ(out.left(first + 1) > 20000, true);
 }
 
+// A program that only draws (video memory, no port) still moves machine
+// time, and the output follows it.
+TEST_F(MachineSound, OutputIsRenderedWhileTheProgramOnlyDraws) {
+  const uint64_t start_ns = host.clock_ns;
+  while (host.clock_ns < start_ns + 10'000'000) pc::vram_write(0, 0);
+  EXPECT_GE(out.frames(), 470u) << "rendered about every millisecond";
+}
+
 TEST_F(MachineSound, SkippedTimeIsNotRenderedButTimeBeforeTheJumpIs) {
   while (host.clock_ns < 5'000'000) pc::in(0x3DA);
   host.clock_ns = 2'000'000'000;

@@ -92,6 +92,48 @@ TEST_F(MachineTest, VideoMemoryWordStoreIsFourByteWritesLowFirst) {
   EXPECT_EQ(pc::vram_read(102), 0x33);
 }
 
+// A host that tells video memory charges apart from the others.
+class VideoCountingHost : public machine_test::ChargingHost {
+ public:
+  void advance_video(machine::Machine&, uint64_t ns) override { video_ns += ns; }
+  uint64_t video_ns = 0;
+};
+
+// Video memory costs machine time as on a 16-bit card's bus (0.5 us a
+// cycle): a host that implements only advance() sees every charge there; a
+// host that tells video apart gets the video charges through advance_video()
+// alone, and the rest through advance().
+TEST_F(MachineTest, EachAccessChargesItsMachineTime) {
+  struct Case {
+    const char* name;
+    void (*access)();
+    uint64_t ns;
+    bool video;
+  } cases[] = {
+      {"video byte read", [] { (void)pc::vram_read(10); }, 500, true},
+      {"video byte write", [] { pc::vram_write(10, 1); }, 500, true},
+      {"video 32-bit store", [] { pc::vram_write32(8, 1); }, 1'000, true},
+      {"port read", [] { (void)pc::in(0x3DA); }, 1'000, false},
+      {"port word write", [] { pc::outw(0x3CE, 0xFF08); }, 1'000, false},
+      {"keyboard flags", [] { (void)pc::bios_data(0x17); }, 10'000, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    machine_test::ChargingHost plain;
+    machine::Machine plain_machine(plain, MachineConfig{});
+    pc::install(&plain_machine);
+    c.access();
+    EXPECT_EQ(plain.clock_ns, c.ns);
+
+    VideoCountingHost telling;
+    machine::Machine telling_machine(telling, MachineConfig{});
+    pc::install(&telling_machine);
+    c.access();
+    EXPECT_EQ(telling.video_ns, c.video ? c.ns : 0);
+    EXPECT_EQ(telling.clock_ns, c.video ? 0 : c.ns);
+  }
+}
+
 TEST_F(MachineTest, BusyLoopsOfPortsAndVideoMemoryGiveHostTurns) {
   machine::Machine m(host, MachineConfig{});
   pc::install(&m);

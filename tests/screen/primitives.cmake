@@ -4,6 +4,7 @@ add_executable(screen_primitives_tests
   ${CMAKE_CURRENT_LIST_DIR}/draw_pixels_tests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/draw_boxes_tests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/clear_areas_tests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/drawing_time_tests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_tests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/video_tests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mouse_tests.cpp

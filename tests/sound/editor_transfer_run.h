@@ -18,6 +18,7 @@ namespace transfer_test {
 struct EditorSetup {
   std::string out = "SoundBlasterPro";  // OUTSoundCard
   std::string in = "SoundBlasterPro";   // INSoundCard
+  std::string converter_port = "300";   // INPortAdress and OUTPortAdress
   std::string oszi = "gross";
   uint32_t rate = 12000;
   uint32_t edit_size = 20000;
@@ -33,7 +34,8 @@ inline std::string make_editor_folder(const EditorSetup& s) {
   std::ofstream ini(dir + "/zirpen.ini");
   ini << "EditSize=" << s.edit_size << "\nBufferSize=10000\nSampleRate=" << s.rate
       << "\nFileMask=*.raw\nOszi=" << s.oszi << "\nINSoundCard=" << s.in
-      << "\nOUTSoundCard=" << s.out << "\nINPortAdress=300\nOUTPortAdress=300\n"
+      << "\nOUTSoundCard=" << s.out << "\nINPortAdress=" << s.converter_port
+      << "\nOUTPortAdress=" << s.converter_port << "\n"
       << s.extra;
   ini.close();
   for (const char* name : {"zirpen.000", "zirpen.001", "zirpen.002"}) {

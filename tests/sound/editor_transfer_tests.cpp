@@ -185,14 +185,16 @@ TEST(EditorTransfers, RecordingLengthAfterTabAndShiftTab) {
     std::string oszi, command;
     uint32_t exact, multiple_of;  // the expected length, or a multiple of a sweep
   } cases[] = {
-      // The take is 2000 samples; 1000..3000 is selected.
+      // The take is 2000 samples; 1000..3000 is selected. Left Ctrl is held
+      // for 100 ms, longer than a sweep (638 samples at 12000/s: 53 ms), so
+      // a sweep start sees it wherever the sweeps lie.
       {"Tab into 1000..3000", "gross", "key Tab\nat 500\n", 3000, 0},
       {"Shift-Tab, big trace, left Ctrl", "gross",
-       "key 0x10F\nat 300\nctrl down\nat 20\nctrl up\n", 0, 638},
+       "key 0x10F\nat 300\nctrl down\nat 100\nctrl up\n", 0, 638},
       {"Shift-Tab, small trace, left Ctrl", "klein",
-       "key 0x10F\nat 300\nctrl down\nat 20\nctrl up\n", 0, 159},
-      {"Shift-Tab, no trace, left Ctrl", "aus", "key 0x10F\nat 300\nctrl down\nat 20\nctrl up\n",
-       0, 159},
+       "key 0x10F\nat 300\nctrl down\nat 100\nctrl up\n", 0, 159},
+      {"Shift-Tab, no trace, left Ctrl", "aus",
+       "key 0x10F\nat 300\nctrl down\nat 100\nctrl up\n", 0, 159},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -26,3 +26,12 @@ target_link_libraries(sound_editor_audio_tests PRIVATE zirpen_headless_testing P
   GTest::gtest_main)
 zirpen_runs_editor(sound_editor_audio_tests)
 gtest_discover_tests(sound_editor_audio_tests)
+
+# A repeated playback that plays nothing keeps machine time ahead of the
+# processor time it takes (the child's processor time is measured).
+add_executable(sound_playback_machine_time_tests
+  ${CMAKE_CURRENT_LIST_DIR}/playback_machine_time_tests.cpp)
+target_link_libraries(sound_playback_machine_time_tests PRIVATE zirpen_headless_testing
+  GTest::gtest_main)
+zirpen_runs_editor(sound_playback_machine_time_tests)
+gtest_discover_tests(sound_playback_machine_time_tests)
