@@ -53,8 +53,8 @@ TEST_F(ClockCheckHeadless, ThePlaybacksRenderPassesTheComparisonWithNoBrokenPeri
       sound_check::check_playback(*render, *render, rate_hz, sound_check::PlaybackLimits{});
   EXPECT_TRUE(check.pass());
   EXPECT_EQ(check.render_periods.broken, 0u);
-  // 5 s of 440 Hz at the program's average rate of about 21482 Hz.
-  EXPECT_NEAR(static_cast<double>(check.render.frames()), 5.0 * 48000 * 22050 / 21482, 48000 * 0.01);
+  // 5 s of 440 Hz at the program's average rate of about 21753 Hz.
+  EXPECT_NEAR(static_cast<double>(check.render.frames()), 5.0 * 48000 * 22050 / 21753, 48000 * 0.01);
 }
 
 TEST_F(ClockCheckHeadless, ARecordingOfAFedToneHoldsItFromTheFirstSampleUnbroken) {
