@@ -27,7 +27,6 @@ class CaptureBuffer {
   uint32_t session() const { return session_.load(std::memory_order_acquire); }
   // Frames of the session so far.
   uint64_t received() const { return written_.load(std::memory_order_acquire); }
-  size_t capacity() const { return capacity_; }
   // Frame c of the session, which must have arrived; false (and the oldest
   // frame kept) when it was overwritten already.
   bool get(uint64_t c, float& out) const;

@@ -13,12 +13,6 @@ namespace {
 // missing device is not asked for at every sound.
 constexpr std::chrono::seconds kRetryPause{1};
 
-uint64_t steady_now_ns() {
-  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                   std::chrono::steady_clock::now().time_since_epoch())
-                                   .count());
-}
-
 }  // namespace
 
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open(std::string& error, Wakeup& wakeup,

@@ -38,6 +38,7 @@
 #include "host/sdl/playout.h"
 #include "host/sdl/quiet_watch.h"
 #include "host/sdl/wakeup.h"
+#include "host/sdl/wall_clock.h"
 #include "machine/audio/audio_io.h"
 
 namespace host::sdl {

@@ -9,6 +9,9 @@
 
 namespace host::sdl {
 
+// The steady clock in nanoseconds since an arbitrary start.
+uint64_t steady_now_ns();
+
 class WallClock {
  public:
   virtual ~WallClock() = default;
@@ -23,7 +26,7 @@ class WallClock {
 class SteadyWallClock final : public WallClock {
  public:
   explicit SteadyWallClock(Wakeup& wakeup) : wakeup_(wakeup) {}
-  uint64_t now_ns() override;
+  uint64_t now_ns() override { return steady_now_ns(); }
   uint32_t ticket() override { return wakeup_.ticket(); }
   void sleep_ns(uint32_t ticket, uint64_t ns) override { wakeup_.wait(ticket, ns); }
 
