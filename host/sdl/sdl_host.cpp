@@ -250,6 +250,10 @@ void SdlHost::idle(machine::Machine& m) {
       wait_ns = kFrameIntervalNs - since_ns;
     }
   }
+  // Every frame up to now goes to the ring before the thread sleeps: the
+  // device plays them while it waits, and none arrives after the silence
+  // that follows them.
+  m.flush_audio();
   clock_.begin_idle();
   const bool input_came = input_queue_.wait(wait_ns);
   // The program was idle, not stalled: machine time moves on unrendered.

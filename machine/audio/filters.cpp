@@ -26,4 +26,12 @@ void DcBlocker::configure(double rate_hz) {
   a_ = rate_hz > 0.0 ? std::exp(-2.0 * std::numbers::pi * kCutoffHz / rate_hz) : 0.0;
 }
 
+void DcBlocker::hold(double x, uint64_t frames) {
+  if (frames == 0) return;
+  double y = (x - x1_ + a_ * y1_) * std::pow(a_, static_cast<double>(frames - 1));
+  if (y < kTiny && y > -kTiny) y = 0.0;
+  x1_ = x;
+  y1_ = y;
+}
+
 }  // namespace machine

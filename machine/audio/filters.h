@@ -5,6 +5,8 @@
 // state between calls.
 #pragma once
 
+#include <cstdint>
+
 namespace machine {
 
 class LowPass {
@@ -55,6 +57,10 @@ class DcBlocker {
     y1_ = y;
     return y;
   }
+
+  // As after `frames` samples of the constant x: the step into x passes at
+  // once, and from then on the output only decays.
+  void hold(double x, uint64_t frames);
 
  private:
   static constexpr double kTiny = 1e-9;

@@ -85,8 +85,30 @@ void OutputRenderer::skip_to(uint64_t t_ns) {
   write_buffer();
   const double t = static_cast<double>(t_ns);
   if (t <= cursor_ns_) return;
+  hold_filters(static_cast<uint64_t>((t - cursor_ns_) / frame_ns_));
   // The output goes on from t with whole frames of the held levels.
   restart_frames(t);
+}
+
+void OutputRenderer::hold_filters(uint64_t frames) {
+  // The low-pass has settled on a held level within a few hundred frames;
+  // those run sample by sample, the DC blocker's long fade after them in
+  // one step.
+  constexpr uint64_t kSettleFrames = 1024;
+  const double left = card_ * card_gain_.left;
+  const double right = card_ * card_gain_.right;
+  const uint64_t exact = std::min(frames, kSettleFrames);
+  for (uint64_t i = 0; i < exact; ++i) {
+    dc_left_.process((output_filter_ ? filter_left_.process(left) : left) + converter_);
+    dc_right_.process((output_filter_ ? filter_right_.process(right) : right) + converter_);
+  }
+  if (frames == exact) return;
+  if (output_filter_) {
+    filter_left_.settle(left);
+    filter_right_.settle(right);
+  }
+  dc_left_.hold(left + converter_, frames - exact);
+  dc_right_.hold(right + converter_, frames - exact);
 }
 
 void OutputRenderer::run_to(double t_ns) {

@@ -45,7 +45,9 @@ class OutputRenderer {
   // Renders every frame that ends at or before machine time t_ns.
   void render_to(uint64_t t_ns);
   // Moves the output on to t_ns without rendering the span in between: the
-  // changes up to then take effect, levels and filter state are kept.
+  // changes up to then take effect and the levels are kept, and the filters
+  // run on as if those levels had played through the span, so a sound after
+  // it starts from where the fade of the levels before it had got to.
   void skip_to(uint64_t t_ns);
 
   void set_mix(const MixSettings& mix);
@@ -62,6 +64,8 @@ class OutputRenderer {
   // completing every frame that ends on the way.
   void run_to(double t_ns);
   void finish_frame();
+  // The filters' state after `frames` frames of the levels held now.
+  void hold_filters(uint64_t frames);
   void write_buffer();
   void set_frame_length(double rate_hz);
   // Frame timing starts afresh at machine time t_ns: an empty frame at the

@@ -168,6 +168,60 @@ void expect_square_tone(const std::string& file, const std::string& err) {
   EXPECT_GT(peak, 100);
 }
 
+// A 2.5 kHz square right up to the moment the program waits for a key: the
+// machine renders in steps of a millisecond, so the last steps of the tone
+// are most likely still unrendered when the program goes idle. The wait is
+// far longer than the lead, so the device plays the ring empty meanwhile.
+void tone_then_key_tests() {
+  pc::out(0x43, 0x34);
+  pc::out(0x40, 0xFF);
+  pc::out(0x40, 0xFF);
+  dsp_write(0xD1);
+  uint16_t last = timer_count();
+  for (int half = 0; half < 1500; ++half) {
+    dsp_write(0x10);
+    dsp_write(half % 2 ? 64 : 192);
+    wait_ticks(last, 238);
+  }
+  for (int poll = 0; poll < 12 && !pc::key_waiting(); ++poll) {
+  }
+}
+
+// Stretches of the left channel at or above level, split where it stays
+// below for more than gap frames.
+int loud_stretches(const std::vector<int16_t>& samples, int level, size_t gap) {
+  int stretches = 0;
+  size_t last_loud = 0;
+  for (size_t i = 0; i < samples.size(); i += 2) {
+    if (std::abs(static_cast<int>(samples[i])) < level) continue;
+    if (stretches == 0 || i / 2 - last_loud > gap) ++stretches;
+    last_loud = i / 2;
+  }
+  return stretches;
+}
+
+TEST_F(VirtualDisplay, TheToneEndsOnceWhenTheProgramWaitsRightAfterIt) {
+  const std::string folder = make_temp_folder("window-tone-end");
+  EnvironmentList env = window_env(display_, folder);
+  // A lead no stall of a busy machine outlasts: the ring runs dry only in
+  // the program's idle spell.
+  env.push_back({"ZIRPEN_AUDIO_LEAD_MS", "500"});
+  env.push_back({"ZIRPEN_CLOCK_STATS", "1"});
+  const host::testing::RunResult run = run_function(tone_then_key_tests, "", folder, env);
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  std::ifstream in(folder + "/out.raw", std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<int16_t> samples(bytes.size() / 2);
+  std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+  std::filesystem::remove_all(folder);
+  int peak = 0;
+  for (const int16_t v : samples) peak = std::max(peak, std::abs(static_cast<int>(v)));
+  ASSERT_GT(peak, 100) << run.err;
+  // The frames the program made just before it waited play before the
+  // silence, not after it as a late click.
+  EXPECT_EQ(loud_stretches(samples, peak / 8, 30 * 48), 1) << run.err;
+}
+
 // Reads the converter port until the input shows the capture file's level,
 // for at most 3 s of machine time, and prints what it read last.
 void read_converter() {

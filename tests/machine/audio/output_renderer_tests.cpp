@@ -226,19 +226,36 @@ TEST_F(Rendering, ChangesBeyondTheListAreAllRendered) {
   EXPECT_EQ(out.frames(), static_cast<size_t>(5000 * 45'351ull / kFrameNs));
 }
 
-TEST_F(Rendering, SkippedSpanIsNotRenderedAndTheLevelIsKept) {
-  card_at_unity();
-  audio.card_level(160);
-  at(100'000'000);
-  audio.flush();
-  ASSERT_EQ(out.frames(), 4800u);
-  clock_ns = 5'100'000'000;
-  audio.skip_to(clock_ns);
-  at(5'200'000'000);
-  audio.flush();
-  EXPECT_EQ(out.frames(), 9600u) << "only the 100 ms before and after the skip";
-  // The level stays; the DC blocker's state goes on, so no new step.
-  EXPECT_LT(std::abs(out.left(4800) - out.left(4799) * kDcPole), 1.5);
+TEST(RenderingAcrossASkip, SpanIsNotRenderedAndTheFadeRunsOnThroughIt) {
+  // 10 ms of a step (480 frames), then a skip; the DC blocker's fade of the
+  // step goes on as if the held level had played through the skip, so the
+  // first frame after it is where that fade had got to, with no new step.
+  struct Case {
+    uint64_t skip_ns;
+    uint64_t skipped_frames;
+  };
+  for (const Case c : {Case{10'000'000, 480}, Case{5'000'000'000, 240'000}}) {
+    SCOPED_TRACE(c.skip_ns);
+    uint64_t clock_ns = 0;
+    CollectingOutput out;
+    MachineAudio local([&clock_ns] { return clock_ns; });
+    local.attach(&out, nullptr);
+    local.set_mix(unity_without_filter());
+    local.card_speaker(true);
+    local.card_level(160);
+    clock_ns = 10'000'000;
+    local.flush();
+    ASSERT_EQ(out.frames(), 480u);
+    clock_ns += c.skip_ns;
+    local.skip_to(clock_ns);
+    clock_ns += 10'000'000;
+    local.flush();
+    EXPECT_EQ(out.frames(), 960u) << "only the 10 ms before and after the skip";
+    const double faded =
+        out.left(479) * std::pow(kDcPole, static_cast<double>(c.skipped_frames + 1));
+    EXPECT_NEAR(out.left(480), faded, 1.5);
+    EXPECT_NEAR(out.left(481), faded * kDcPole, 1.5);
+  }
 }
 
 TEST_F(Rendering, RateScaleSetsTheFramesPerMachineSecond) {
