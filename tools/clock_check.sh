@@ -28,8 +28,12 @@
 #   ZIRPEN_CLOCK_CHECK_BUSY=2 (or busy=2)     two busy loops beside it, ended at the end
 #   ZIRPEN_CLOCK_CHECK=record                 the recording instead of the playback
 #   ZIRPEN_CLOCK_CHECK_LATENCY=no             no latency part
-#   ZIRPEN_CLOCK_CHECK_KEEP=FOLDER            keep the recordings, the render and
-#                                             the program's messages there
+#   ZIRPEN_CLOCK_CHECK_KEEP=FOLDER            keep the recordings, the render,
+#                                             the program's and the server's messages there
+#   ZIRPEN_CLOCK_CHECK_SERVER_MS=250          the sound server buffers that much of the
+#                                             program's output (PULSE_LATENCY_MSEC for the
+#                                             program alone; default: what SDL asks for,
+#                                             about one device block)
 #
 # Exit: 0 when every verdict passes, 1 when one fails, 2 when something
 # needed is missing. A measurement: the figures depend on the machine and on
@@ -62,6 +66,7 @@ busy=${ZIRPEN_CLOCK_CHECK_BUSY:-${busy:-0}}
 latency=${ZIRPEN_CLOCK_CHECK_LATENCY:-yes}
 
 keep=${ZIRPEN_CLOCK_CHECK_KEEP:-}
+server_ms=${ZIRPEN_CLOCK_CHECK_SERVER_MS:-}
 
 busy_pids=
 background_pids=
@@ -74,7 +79,7 @@ forget_pid() {
 extra_cleanup() {
   if [ -n "$keep" ]; then
     mkdir -p "$keep"
-    for file in heard.raw render.wav recorded.u8 latency.raw err; do
+    for file in heard.raw render.wav recorded.u8 latency.raw err pulse/log; do
       [ -f "$work/$file" ] && cp "$work/$file" "$keep/"
     done
   fi
@@ -142,8 +147,10 @@ stop_recording() {
 
 # The program in the window host, in the background: sets program_pid.
 start_window_program() {
+  server_latency=
+  [ -z "$server_ms" ] || server_latency="PULSE_LATENCY_MSEC=$server_ms"
   (cd "$work" && exec env DISPLAY="$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=pulseaudio \
-    ZIRPEN_HOST=sdl ZIRPEN_CLOCK_STATS=1 ZIRPEN_CLOCK_CHECK_SECONDS="$seconds" "$@" "$check") 2>"$work/err" &
+    ZIRPEN_HOST=sdl ZIRPEN_CLOCK_STATS=1 ZIRPEN_CLOCK_CHECK_SECONDS="$seconds" $server_latency "$@" "$check") 2>"$work/err" &
   program_pid=$!
   background_pids="$background_pids $program_pid"
 }
@@ -163,6 +170,11 @@ finish_window_program() {
 
 print_clock_stats() {
   grep -v '^clock: jump at' "$work/err" | grep -E '^(clock|audio|sdl):' || true
+  # The server's own word on streams it found empty (SDL's is 'Audio
+  # Stream'): a hole there is SDL's audio thread or the machine, not the
+  # program's clock.
+  sed -n "s/.*[Uu]nderrun of '\(.*\)'.*/\1/p" "$pulse_folder/log" 2>/dev/null | sort | uniq -c |
+    sed 's/^ *\([0-9]*\) \(.*\)/server: \1 underruns of the stream \2/' || true
 }
 
 load() { cut -d' ' -f1-3 /proc/loadavg; }

@@ -65,7 +65,7 @@ EOF
     trap 'exit 143' TERM
   fi
   pulseaudio -n -F "$pulse_folder/server.pa" --daemonize=yes --exit-idle-time=-1 \
-    --use-pid-file=yes --log-target="file:$pulse_folder/log" || {
+    --use-pid-file=yes --log-level=debug --log-target="file:$pulse_folder/log" || {
     echo "$(basename "$0"): pulseaudio did not start:" >&2
     cat "$pulse_folder/log" >&2 2>/dev/null || true
     exit 2

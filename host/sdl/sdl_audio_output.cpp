@@ -16,8 +16,10 @@ constexpr std::chrono::seconds kRetryPause{1};
 }  // namespace
 
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open(std::string& error, Wakeup& wakeup,
-                                                     double lead_seconds, double quiet_seconds) {
+                                                     double lead_seconds, double quiet_seconds,
+                                                     int asked_block_frames) {
   std::unique_ptr<SdlAudioOutput> out(new SdlAudioOutput(wakeup, quiet_seconds));
+  out->asked_block_frames_ = asked_block_frames;
   SDL_AudioSpec have{};
   out->device_ = out->open_device(
       &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
@@ -55,7 +57,7 @@ SDL_AudioDeviceID SdlAudioOutput::open_device(SDL_AudioSpec* have, int allowed_c
   want.freq = rate_hz_ ? static_cast<int>(rate_hz_) : kAskedRateHz;
   want.format = AUDIO_S16SYS;
   want.channels = 2;
-  want.samples = static_cast<Uint16>(block_frames_ ? block_frames_ : kAskedBlockFrames);
+  want.samples = static_cast<Uint16>(block_frames_ ? block_frames_ : asked_block_frames_);
   want.callback = &SdlAudioOutput::callback;
   want.userdata = this;
   // The device starts paused: the callback runs only once the caller has

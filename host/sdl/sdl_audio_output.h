@@ -3,7 +3,7 @@
 // the pace of the machine's clock while it plays (machine_clock.h).
 //
 // The device is opened for 48000 Hz stereo 16-bit in blocks of
-// kAskedBlockFrames, but takes whatever rate and block size the device
+// kAskedBlockFrames (or the caller's block size), but takes whatever rate and block size the device
 // prefers (no converter of SDL's sits in between, whose resampler would add
 // up to 48 ms); the machine renders at exactly the rate the device gives.
 // The program runs ahead of the device by the lead; the ring holds the lead
@@ -59,7 +59,8 @@ class SdlAudioOutput final : public machine::AudioOutput, public OutputPace {
   // is bumped whenever the device takes frames or opens or fails to.
   static std::unique_ptr<SdlAudioOutput> open(std::string& error, Wakeup& wakeup,
                                               double lead_seconds,
-                                              double quiet_seconds = kQuietSeconds);
+                                              double quiet_seconds = kQuietSeconds,
+                                              int asked_block_frames = kAskedBlockFrames);
   ~SdlAudioOutput() override;
   SdlAudioOutput(const SdlAudioOutput&) = delete;
   SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
@@ -121,6 +122,7 @@ class SdlAudioOutput final : public machine::AudioOutput, public OutputPace {
   const double quiet_seconds_;
   uint32_t rate_hz_ = 0;
   size_t block_frames_ = 0;
+  int asked_block_frames_ = kAskedBlockFrames;
   size_t lead_frames_ = 0;
   std::unique_ptr<OutputRing> ring_;
   std::unique_ptr<Playout> playout_;

@@ -32,19 +32,38 @@ bool clock_stats_asked() {
   return value && std::strcmp(value, "1") == 0;
 }
 
+// A whole number from the environment variable name within [low, high]
+// that passes valid (any such number unless given); the fallback when it is
+// unset, and with one line on standard error when it is anything else.
+int number_from_environment(const char* name, int low, int high, int fallback, const char* rule,
+                            const char* what, const char* unit, bool (*valid)(long) = nullptr) {
+  const char* value = std::getenv(name);
+  if (!value || !*value) return fallback;
+  char* end = nullptr;
+  const long n = std::strtol(value, &end, 10);
+  if (*end != '\0' || n < low || n > high || (valid && !valid(n))) {
+    std::fprintf(stderr, "sdl: %s must be %s%d to %d; %s %d%s\n", name, rule, low, high, what,
+                 fallback, unit);
+    return fallback;
+  }
+  return static_cast<int>(n);
+}
+
 // ZIRPEN_AUDIO_LEAD_MS: how far the program may run ahead of the
 // loudspeaker, in whole milliseconds.
 int lead_ms_from_environment() {
-  const char* value = std::getenv("ZIRPEN_AUDIO_LEAD_MS");
-  if (!value || !*value) return SdlHost::kDefaultLeadMs;
-  char* end = nullptr;
-  const long ms = std::strtol(value, &end, 10);
-  if (*end != '\0' || ms < SdlHost::kMinLeadMs || ms > SdlHost::kMaxLeadMs) {
-    std::fprintf(stderr, "sdl: ZIRPEN_AUDIO_LEAD_MS must be %d to %d; the lead is %d ms\n",
-                 SdlHost::kMinLeadMs, SdlHost::kMaxLeadMs, SdlHost::kDefaultLeadMs);
-    return SdlHost::kDefaultLeadMs;
-  }
-  return static_cast<int>(ms);
+  return number_from_environment("ZIRPEN_AUDIO_LEAD_MS", SdlHost::kMinLeadMs,
+                                 SdlHost::kMaxLeadMs, SdlHost::kDefaultLeadMs, "",
+                                 "the lead is", " ms");
+}
+
+// ZIRPEN_AUDIO_BLOCK_FRAMES: the output device's block. Larger blocks give
+// a sluggish sound server more time, at the cost of latency.
+int block_frames_from_environment() {
+  return number_from_environment(
+      "ZIRPEN_AUDIO_BLOCK_FRAMES", SdlHost::kMinBlockFrames, SdlHost::kMaxBlockFrames,
+      SdlAudioOutput::kAskedBlockFrames, "a power of two from ", "the block is", " frames",
+      [](long n) { return (n & (n - 1)) == 0; });
 }
 
 }  // namespace
@@ -87,7 +106,8 @@ void SdlHost::open_sound() {
     return;
   }
   std::string error;
-  output_ = SdlAudioOutput::open(error, wakeup_, lead_ms_from_environment() / 1000.0);
+  output_ = SdlAudioOutput::open(error, wakeup_, lead_ms_from_environment() / 1000.0,
+                                 SdlAudioOutput::kQuietSeconds, block_frames_from_environment());
   if (!output_) {
     std::fprintf(stderr, "sdl: sound is off: %s\n", error.c_str());
     return;

@@ -62,6 +62,10 @@ class SdlHost final : public machine::Host {
   static constexpr int kDefaultLeadMs = 60;
   static constexpr int kMinLeadMs = 10;
   static constexpr int kMaxLeadMs = 2000;
+  // The output device's block, in frames (ZIRPEN_AUDIO_BLOCK_FRAMES): a
+  // power of two in this range.
+  static constexpr int kMinBlockFrames = 256;
+  static constexpr int kMaxBlockFrames = 8192;
   // The name of the program's thread, for measurements (/proc/PID/task).
   static constexpr const char* kProgramThreadName = "zirpen program";
 

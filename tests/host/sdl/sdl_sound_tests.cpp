@@ -279,5 +279,32 @@ TEST_F(VirtualDisplay, WithoutAnySoundDeviceOneLineSaysSoundIsOff) {
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
 }
 
+TEST_F(VirtualDisplay, TheBlockSizeComesFromTheEnvironment) {
+  struct Case {
+    const char* value;
+    const char* blocks;
+    const char* warning;
+  };
+  for (const Case c : {Case{"2048", "blocks of 2048 frames", ""},
+                       Case{"1000", "blocks of 1024 frames",
+                            "sdl: ZIRPEN_AUDIO_BLOCK_FRAMES must be a power of two from 256 to "
+                            "8192; the block is 1024 frames\n"},
+                       Case{"16384", "blocks of 1024 frames", "must be a power of two"}}) {
+    SCOPED_TRACE(c.value);
+    const std::string folder = make_temp_folder("window-block");
+    EnvironmentList env = window_env(display_, folder);
+    env.push_back({"ZIRPEN_AUDIO_BLOCK_FRAMES", c.value});
+    env.push_back({"ZIRPEN_CLOCK_STATS", "1"});
+    const host::testing::RunResult run = run_function(nothing, "", folder, env);
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_NE(run.err.find(c.blocks), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.warning), std::string::npos) << run.err;
+    if (*c.warning == '\0') {
+      EXPECT_EQ(run.err.find("must be"), std::string::npos) << run.err;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace host::sdl
