@@ -201,14 +201,15 @@ measure_playback() {
 
 measure_recording() {
   echo "clock_check: recording of ${seconds} s at 22050 Hz of a 440 Hz tone played into the mic sink, ${busy} busy loops, ZIRPEN_AUDIO_LEAD_MS=${ZIRPEN_AUDIO_LEAD_MS:-unset}, load before: $(load)"
-  # One second holds 440 whole periods, so the second played over and over
-  # is one unbroken tone however long the program takes; the loop ends when
-  # pacat does. pacat keeps 200 ms: the feed starts a new cat every second,
-  # and a short buffer ran dry while it started (a hole in the "microphone"
-  # itself, not in what the program recorded of it).
-  "$compare" tone "$work/tone.raw" 1 48000 1 440 16384
+  # Ten seconds hold 4400 whole periods, so the stretch played over and
+  # over is one unbroken tone however long the program takes; the loop ends
+  # when pacat does. pacat keeps a second: the tone is the measurement's
+  # input, and a busy machine must not leave a hole in the "microphone"
+  # itself (the server's count of underruns of the stream pacat says if it
+  # did).
+  "$compare" tone "$work/tone.raw" 10 48000 1 440 16384
   while cat "$work/tone.raw"; do :; done |
-    pacat -d mic --format=s16le --rate=48000 --channels=1 --raw --latency-msec=200 &
+    pacat -d mic --format=s16le --rate=48000 --channels=1 --raw --latency-msec=1000 &
   background_pids="$background_pids $!"
   sleep 1
   start_busy_loops
