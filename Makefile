@@ -17,7 +17,10 @@ build: setup
 	$(call configure,build) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build -j $(JOBS)
 
-run: build
+# Only what the window needs: the editor, its pictures and samples.
+run: setup
+	$(call configure,build) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build -j $(JOBS) --target zirpen run_pictures run_samples
 	cd run && ../build/zirpen
 
 test: setup
