@@ -2,23 +2,33 @@
 # `make test` builds and runs every test (plain and sanitized builds).
 JOBS ?= $(shell nproc)
 
+# Every build folder is a Ninja build (tools/setup.sh installs ninja-build);
+# one made by an older checkout with make's generator is configured anew.
+# Use: $(call configure,FOLDER) OPTIONS...
+configure = if [ -f $(1)/CMakeCache.txt ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' $(1)/CMakeCache.txt; \
+	then rm -rf $(1)/CMakeCache.txt $(1)/CMakeFiles; fi; cmake -S . -B $(1) -G Ninja
+
 .PHONY: run test build setup bench fuzz screenshots clean install package
 
 setup:
 	@sh tools/setup.sh
 
 build: setup
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	$(call configure,build) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build -j $(JOBS)
 
-run: build
+# Only what the window needs: the editor, its pictures and samples.
+run: setup
+	$(call configure,build) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build -j $(JOBS) --target zirpen run_pictures run_samples
 	cd run && ../build/zirpen
 
 test: setup
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	$(call configure,build) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build -j $(JOBS)
 	cd build && ctest --output-on-failure -j $(JOBS)
-	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZIRPEN_SANITIZE=ON
+	$(call configure,build-asan) -DCMAKE_BUILD_TYPE=Debug -DZIRPEN_SANITIZE=ON \
+	  -DZIRPEN_GENERATORS_FROM=$(CURDIR)/build
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
 
@@ -26,14 +36,14 @@ test: setup
 # `make install PREFIX=$$HOME/.local`; builds only what is installed.
 PREFIX ?= /usr/local
 install: setup
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	$(call configure,build) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build -j $(JOBS) --target zirpen_installed_files
 	cmake --install build --prefix "$(PREFIX)"
 
 # The Debian package build-package/zirpen_*.deb, from a Release build of
 # only what it holds.
 package: setup
-	cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	$(call configure,build-package) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 	cmake --build build-package -j $(JOBS) --target zirpen_installed_files
 	cd build-package && cpack -G DEB
 
@@ -45,7 +55,7 @@ clean:
 
 FUZZ_SECONDS ?= 600
 fuzz: setup
-	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DZIRPEN_FUZZ=ON -DBUILD_TESTING=OFF
+	$(call configure,build-fuzz) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DZIRPEN_FUZZ=ON -DBUILD_TESTING=OFF
 	cmake --build build-fuzz -j $(JOBS) --target xload_fuzz xload_seeds voc_fuzz voc_seeds config_fuzz
 	rm -rf build-fuzz/corpus && mkdir -p build-fuzz/corpus/xload build-fuzz/corpus/xload-seeds build-fuzz/corpus/voc build-fuzz/corpus/voc-seeds build-fuzz/corpus/config build-fuzz/corpus/config-seeds
 	./build-fuzz/xload_seeds build-fuzz/corpus/xload-seeds
@@ -65,6 +75,6 @@ SECONDS ?= 600
 SEED ?= 1
 .PHONY: monkey
 monkey: setup
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	$(call configure,build) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build -j $(JOBS) --target zirpen_monkey
 	./build/zirpen_monkey $(SECONDS) $(SEED)

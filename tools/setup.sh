@@ -2,14 +2,15 @@
 # Installs the Debian packages the build, the editor and the tests need
 # (pulseaudio, pulseaudio-utils and xdotool for the sound measurement and
 # its end-to-end tests: a private sound server, parec and pacat, keys sent
-# to the window).
+# to the window), ninja-build, lld and ccache for a fast build (README.md,
+# "Development").
 # Idempotent: does nothing when everything is already there.
 set -e
 PACKAGES="build-essential cmake pkg-config libsdl2-dev libpng-dev console-setup-linux \
 psf-unifont libgtest-dev libgmock-dev libbenchmark-dev libdivide-dev clang \
 libclang-rt-14-dev llvm zlib1g-dev xvfb xauth libsndfile1-dev libasound2 libpulse0 \
 desktop-file-utils man-db groff-base dpkg-dev file gzip lintian pulseaudio pulseaudio-utils \
-xdotool"
+xdotool ninja-build lld ccache"
 missing=""
 for p in $PACKAGES; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
