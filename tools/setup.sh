@@ -2,14 +2,15 @@
 # Installs the Debian packages the build, the editor and the tests need
 # (pulseaudio, pulseaudio-utils and xdotool for the sound measurement and
 # its end-to-end tests: a private sound server, parec and pacat, keys sent
-# to the window).
+# to the window); emscripten, chromium and what tools/web_deps.sh unpacks
+# with for the web page and its tests (make web).
 # Idempotent: does nothing when everything is already there.
 set -e
 PACKAGES="build-essential cmake pkg-config libsdl2-dev libpng-dev console-setup-linux \
 psf-unifont libgtest-dev libgmock-dev libbenchmark-dev libdivide-dev clang \
 libclang-rt-14-dev llvm zlib1g-dev xvfb xauth libsndfile1-dev libasound2 libpulse0 \
 desktop-file-utils man-db groff-base dpkg-dev file gzip lintian pulseaudio pulseaudio-utils \
-xdotool"
+xdotool emscripten chromium python3 patch bzip2 xz-utils"
 missing=""
 for p in $PACKAGES; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
