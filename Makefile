@@ -2,7 +2,7 @@
 # `make test` builds and runs every test (plain and sanitized builds).
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup bench fuzz screenshots clean install package
+.PHONY: run test build setup bench fuzz screenshots clean install package web web-run
 
 setup:
 	@sh tools/setup.sh
@@ -41,7 +41,16 @@ bench: build
 	./build/zirpen_bench
 
 clean:
-	rm -rf build build-asan build-fuzz build-package
+	rm -rf build build-asan build-fuzz build-package build-web
+
+# The editor in a web page: build-web/page (host/web/README.md); web-run
+# serves it on http://localhost:8080/ with the headers it needs. The
+# browser's libsndfile and codecs are built once into build-web-deps/.
+web: setup
+	JOBS=$(JOBS) sh tools/web_build.sh
+
+web-run: web
+	python3 host/web/serve.py build-web/page 8080
 
 FUZZ_SECONDS ?= 600
 fuzz: setup
