@@ -117,12 +117,14 @@ void WebHost::idle(machine::Machine& m) {
 }
 
 void WebHost::publish_if_due(machine::Machine& m) {
-  machine_ns_seen_.store(clock_.now_ns(), std::memory_order_relaxed);
   if (clock_.now_ns() - last_frame_ns_ >= kFrameIntervalNs) publish_if_changed(m);
 }
 
 void WebHost::publish_if_changed(machine::Machine& m) {
   last_frame_ns_ = clock_.now_ns();
+  // An atomic store is a full fence in WebAssembly: once per frame interval,
+  // not at every port access.
+  machine_ns_seen_.store(last_frame_ns_, std::memory_order_relaxed);
   if (published_any_ && sdl::frame_matches(m, published_)) return;
   sdl::read_frame(m, work_frame_);
   published_ = work_frame_;

@@ -48,7 +48,8 @@ class WebHost final : public machine::Host {
   sdl::Wakeup& wakeup() { return wakeup_; }
   // The loudspeaker's place in the output, for the frames' stamps.
   uint64_t heard_frames() const;
-  // Machine time as the program's thread last saw it (any thread).
+  // Machine time as the program's thread last looked for a frame to show
+  // (every 16 ms of machine time while it runs; any thread).
   uint64_t machine_ns_seen() const { return machine_ns_seen_.load(std::memory_order_relaxed); }
 
   // Program's thread: gives m the sound and runs program; never returns.

@@ -7,6 +7,7 @@
 'use strict';
 
 const DECAY_HZ = 20;
+const WAKE_FRAMES = 1024;
 
 class ZirpenSound extends AudioWorkletProcessor {
   constructor(options) {
@@ -19,6 +20,7 @@ class ZirpenSound extends AudioWorkletProcessor {
     this.decay = Math.exp(-2 * Math.PI * DECAY_HZ / sampleRate);
     this.left = 0;
     this.right = 0;
+    this.untold = 0;
     // For the browser tests: every frame played goes to the page while set.
     this.tap = false;
     this.port.onmessage = (e) => { this.tap = !!e.data.tap; };
@@ -58,8 +60,15 @@ class ZirpenSound extends AudioWorkletProcessor {
     }
     if (k > 0) {
       Atomics.store(this.words, 1, (taken + k) | 0);
-      Atomics.add(this.wake, 0, 1);
-      Atomics.notify(this.wake, 0);
+      // The program's thread is woken once per WAKE_FRAMES taken, not every
+      // quantum: each wake-up of a worker costs more than the frames of a
+      // quantum take to render, and the lead leaves room for the batch.
+      this.untold += k;
+      if (this.untold >= WAKE_FRAMES || k < n) {
+        this.untold = 0;
+        Atomics.add(this.wake, 0, 1);
+        Atomics.notify(this.wake, 0);
+      }
     }
     return true;
   }
