@@ -2,7 +2,7 @@
 # `make test` builds and runs every test (plain and sanitized builds).
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup bench fuzz screenshots clean install package web web-run
+.PHONY: run test build setup bench fuzz screenshots clean install package web web-run web-test
 
 setup:
 	@sh tools/setup.sh
@@ -51,6 +51,12 @@ web: setup
 
 web-run: web
 	python3 host/web/serve.py build-web/page 8080
+
+# The page in Debian's Chromium, headless, against the headless host
+# (tests/web/); not part of `make test` yet.
+web-test: web
+	cmake --build build -j $(JOBS) --target zirpen
+	node --test tests/web/screen.test.js tests/web/storage.test.js
 
 FUZZ_SECONDS ?= 600
 fuzz: setup

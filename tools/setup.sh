@@ -24,3 +24,15 @@ if [ -n "$missing" ]; then
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing >/dev/null
 fi
+# The browser tests' driver: puppeteer-core from npm, driving Debian's
+# chromium (it downloads no browser of its own).
+WEB_TESTS="$(cd "$(dirname "$0")/.." && pwd)/tests/web"
+if [ ! -d "$WEB_TESTS/node_modules/puppeteer-core" ]; then
+  if ! command -v npm >/dev/null 2>&1; then
+    SUDO=""
+    if [ "$(id -u)" != "0" ]; then SUDO="sudo"; fi
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends npm >/dev/null
+  fi
+  echo "setup: installing the browser tests' driver (npm)"
+  npm ci --prefix "$WEB_TESTS" --no-audit --no-fund --loglevel=error >/dev/null
+fi
