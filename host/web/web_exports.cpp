@@ -25,6 +25,8 @@ void push(const InputEvent& e) { web_host().input().push(e); }
 host::sdl::Frame shown;
 std::vector<uint32_t> composed(kWidth * kHeight);
 std::vector<uint8_t> rgba(kWidth * kHeight * 4);
+// The main thread's block of captured frames.
+std::vector<float> capture_block;
 
 // The frame as RGBA bytes for the canvas.
 const uint8_t* to_rgba(const host::sdl::Frame& frame) {
@@ -99,6 +101,24 @@ EMSCRIPTEN_KEEPALIVE uintptr_t web_wakeup_word() {
 }
 
 EMSCRIPTEN_KEEPALIVE int web_sound_rate() { return host::web::WebAudioOutput::kRateHz; }
+
+EMSCRIPTEN_KEEPALIVE float* web_capture_block(int count) {
+  capture_block.resize(static_cast<size_t>(std::max(count, 0)));
+  return capture_block.data();
+}
+
+EMSCRIPTEN_KEEPALIVE void web_capture_push(int count) {
+  web_host().input_device().push(capture_block.data(),
+                                 std::min(static_cast<size_t>(std::max(count, 0)), capture_block.size()));
+}
+
+EMSCRIPTEN_KEEPALIVE void web_capture_restart(int session) {
+  web_host().input_device().restart(static_cast<uint32_t>(session));
+}
+
+EMSCRIPTEN_KEEPALIVE void web_capture_failed(int session) {
+  web_host().input_device().failed(static_cast<uint32_t>(session));
+}
 
 EMSCRIPTEN_KEEPALIVE double web_machine_ms() { return web_host().machine_ns_seen() / 1e6; }
 

@@ -15,6 +15,7 @@ namespace host::web {
 
 WebHost::WebHost() {
   clock_.set_output(&output_, static_cast<size_t>(kLeadMs) * WebAudioOutput::kRateHz / 1000);
+  input_.gate().set_clock(&clock_, &stats_);
 }
 
 uint64_t WebHost::heard_frames() const {
@@ -23,7 +24,7 @@ uint64_t WebHost::heard_frames() const {
 }
 
 void WebHost::run(machine::Machine& m, void (*program)()) {
-  m.attach_audio(&output_, nullptr);
+  m.attach_audio(&output_, &input_);
   clock_.restart_wall();
   program();
   pc::exit(0);

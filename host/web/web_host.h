@@ -28,6 +28,7 @@
 #include "host/sdl/machine_clock.h"
 #include "host/sdl/wakeup.h"
 #include "host/sdl/wall_clock.h"
+#include "host/web/web_audio_input.h"
 #include "host/web/web_audio_output.h"
 #include "machine/host.h"
 
@@ -45,6 +46,7 @@ class WebHost final : public machine::Host {
   sdl::InputQueue& input() { return input_queue_; }
   sdl::FrameExchange& frames() { return frames_; }
   WebAudioOutput& output() { return output_; }
+  WebAudioInput& input_device() { return input_; }
   sdl::Wakeup& wakeup() { return wakeup_; }
   // The loudspeaker's place in the output, for the frames' stamps.
   uint64_t heard_frames() const;
@@ -78,6 +80,7 @@ class WebHost final : public machine::Host {
   sdl::InputQueue input_queue_{wakeup_};
   sdl::FrameExchange frames_;
   WebAudioOutput output_{wakeup_};
+  WebAudioInput input_{wakeup_, wall_};
   std::atomic<uint64_t> machine_ns_seen_{0};
 
   // The program thread's.

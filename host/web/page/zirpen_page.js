@@ -25,7 +25,7 @@ var Module = (function () {
   let ended = false;
   let lastSaved = null;
   let started = false;    // the program has shown its first frame
-  const test = { frames: 0, lastFrame: null };
+  const test = { frames: 0, captured: 0 };
 
   const M = {
     noInitialRun: false,
@@ -286,6 +286,59 @@ var Module = (function () {
     if (soundWords) Atomics.store(soundWords, 2, on ? 1 : 0);
     soundButton.textContent = on ? 'Ton: an' : 'Ton: aus';
     if (on) say('');
+  }
+
+  // ---- sound in: the microphone while the program reads the input ---------
+  // Asked for at the first read (a recording or the oscilloscope), never at
+  // load; let go when the program stops reading.
+  let capture = null;
+  let captureWanted = false;
+  let captureSession = 0;
+  let captureFresh = false;   // the session's first block is still to come
+
+  M.zirpenCapture = async (active, session) => {
+    captureWanted = !!active;
+    if (!active) { stopCapture(); return; }
+    captureSession = session;
+    captureFresh = true;
+    if (capture) return;
+    if (!audio) {
+      M._web_capture_failed(session);
+      say('Für die Aufnahme erst den Ton einschalten (eine Taste oder ein Klick).');
+      return;
+    }
+    try {
+      const stream = await navigator.mediaDevices.getUserMedia({ audio: {
+        echoCancellation: false, noiseSuppression: false, autoGainControl: false, channelCount: 1 } });
+      if (!captureWanted || capture) { stream.getTracks().forEach((track) => track.stop()); return; }
+      const source = audio.createMediaStreamSource(stream);
+      const node = new AudioWorkletNode(audio, 'zirpen-capture', {
+        numberOfInputs: 1, numberOfOutputs: 1, outputChannelCount: [1],
+        channelCount: 1, channelCountMode: 'explicit' });
+      node.port.onmessage = (e) => {
+        if (!captureWanted) return;
+        if (captureFresh) { M._web_capture_restart(captureSession); captureFresh = false; }
+        const block = e.data;
+        const at = M._web_capture_block(block.length);
+        HEAPF32.set(block, at >> 2);
+        M._web_capture_push(block.length);
+        test.captured += block.length;
+      };
+      source.connect(node);
+      node.connect(audio.destination);   // silent: keeps the node running
+      capture = { stream, source, node };
+    } catch (error) {
+      M._web_capture_failed(session);
+      say('Kein Mikrofon: ' + error.message);
+    }
+  };
+
+  function stopCapture() {
+    if (!capture) return;
+    capture.source.disconnect();
+    capture.node.disconnect();
+    capture.stream.getTracks().forEach((track) => track.stop());
+    capture = null;
   }
 
   soundButton.addEventListener('click', () => {
