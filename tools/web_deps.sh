@@ -134,8 +134,8 @@ cmake_build libvorbis
 # Debian's opus 1.3.1 tarball lacks a file its CMake build includes: autotools.
 autotools_build opus --disable-extra-programs --disable-doc --disable-intrinsics \
   --disable-stack-protector --disable-rtcd
-autotools_build mpg123 --with-cpu=generic_fpu --disable-modules --disable-components \
-  --enable-libmpg123 --with-default-audio=dummy --with-audio=dummy --disable-largefile
+autotools_build mpg123 --with-cpu=generic_fpu --disable-modules \
+  --with-default-audio=dummy --with-audio=dummy --disable-largefile
 autotools_build lame --disable-frontend --disable-decoder --disable-gtktest --disable-analyzer-hooks
 cmake_build libsndfile -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_REGTEST=OFF \
   -DENABLE_CPACK=OFF -DENABLE_PACKAGE_CONFIG=ON -DINSTALL_MANPAGES=OFF -DENABLE_EXTERNAL_LIBS=ON \
