@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 configure = if [ -f $(1)/CMakeCache.txt ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' $(1)/CMakeCache.txt; \
 	then rm -rf $(1)/CMakeCache.txt $(1)/CMakeFiles; fi; cmake -S . -B $(1) -G Ninja
 
-.PHONY: run test build setup bench fuzz screenshots clean install package
+.PHONY: run test build setup bench fuzz screenshots clean install package web web-run web-test
 
 setup:
 	@sh tools/setup.sh
@@ -51,7 +51,22 @@ bench: build
 	./build/zirpen_bench
 
 clean:
-	rm -rf build build-asan build-fuzz build-package
+	rm -rf build build-asan build-fuzz build-package build-web
+
+# The editor in a web page: build-web/page (host/web/README.md); web-run
+# serves it on http://localhost:8080/ with the headers it needs. The
+# browser's libsndfile and codecs are built once into build-web-deps/.
+web: setup
+	JOBS=$(JOBS) sh tools/web_build.sh
+
+web-run: web
+	python3 host/web/serve.py build-web/page 8080
+
+# The page in Debian's Chromium, headless, against the headless host
+# (tests/web/); not part of `make test` yet.
+web-test: web
+	cmake --build build -j $(JOBS) --target zirpen
+	node --test tests/web/screen.test.js tests/web/storage.test.js
 
 FUZZ_SECONDS ?= 600
 fuzz: setup

@@ -47,6 +47,10 @@ bool has_own_settings(const fs::path& folder) {
 }  // namespace
 
 Start prepare(int argc, char** argv) {
+  return prepare(argc, argv, installed_defaults(own_executable()));
+}
+
+Start prepare(int argc, char** argv, const std::optional<fs::path>& defaults) {
   const CommandLine line = parse_command_line(argc, argv);
   switch (line.request) {
     case Request::kHelp:
@@ -67,7 +71,6 @@ Start prepare(int argc, char** argv) {
   std::error_code error;
   const fs::path here = fs::current_path(error);
   if (error || has_own_settings(here)) return start;
-  const std::optional<fs::path> defaults = installed_defaults(own_executable());
   if (!defaults) return start;
 
   const fs::path folder = user_folder(std::getenv("XDG_DATA_HOME"), home_folder());

@@ -21,7 +21,13 @@ struct Start {
 // missing defaults (a German message on standard error and exit code 1 when
 // that fails), and, when the folder changes, makes the start file and the
 // file variables absolute against the current folder.
+// The defaults are those of the installed program this executable belongs
+// to (install_paths.h).
 Start prepare(int argc, char** argv);
+// The same with the folder of defaults given by the caller: a host whose
+// program has no executable path of its own (a page in a browser) names
+// where its defaults lie; nothing means a build that is not installed.
+Start prepare(int argc, char** argv, const std::optional<std::filesystem::path>& defaults);
 
 // The program's first step, once the host has taken its files: moves into
 // the working folder, if one was picked. Ends the program with exit code 1

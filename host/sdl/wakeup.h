@@ -27,6 +27,9 @@ class Wakeup {
   // Sleeps until a bump after ticket, or timeout_ns passed (spurious returns
   // are possible). True when a bump came.
   bool wait(uint32_t ticket, uint64_t timeout_ns);
+  // The counter's 32-bit word, for a party outside C++ (the web page's
+  // audio): it adds one and wakes the word's waiters.
+  std::atomic<uint32_t>* counter() { return &count_; }
 
  private:
   std::atomic<uint32_t> count_{0};

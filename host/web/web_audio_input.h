@@ -1,0 +1,55 @@
+// The web host's sound input: the microphone through getUserMedia, only
+// while the program reads the input (the machine says when that starts and
+// when it has stopped for about a second: set_active). The page asks for the
+// microphone at the first read, never at load, and lets it go when reading
+// stops.
+//
+// The frames take the window host's way (host/sdl/capture_buffer.h,
+// capture_gate.h): the page's capture worklet hands each block to the
+// page's main thread, which pushes it into the capture buffer here
+// (web_exports.h) and bumps the program's wake-up; a read of a frame not
+// captured yet waits at the capture gate. Every start is a new session; the
+// page restarts the buffer for it before its first block. The page's
+// AudioContext runs at 48000 Hz, so the input's rate never changes. A
+// microphone the page cannot have (no permission, none there, the sound not
+// started yet) makes the session read silence.
+#pragma once
+
+#include <cstdint>
+
+#include "host/sdl/capture_buffer.h"
+#include "host/sdl/capture_gate.h"
+#include "host/sdl/wakeup.h"
+#include "machine/audio/audio_io.h"
+
+namespace host::web {
+
+class WebAudioInput final : public machine::AudioInput {
+ public:
+  static constexpr uint32_t kRateHz = 48000;
+  static constexpr size_t kCapacityFrames = 65536;
+
+  WebAudioInput(sdl::Wakeup& wakeup, sdl::WallClock& wall)
+      : wakeup_(wakeup), buffer_(kCapacityFrames), gate_(buffer_, wall) {}
+
+  uint32_t rate_hz() const override { return kRateHz; }
+  float frame(uint64_t index) override { return gate_.frame(index); }
+  // Program's thread: asks the page to start or stop capturing.
+  void set_active(bool active) override;
+  sdl::CaptureGate& gate() { return gate_; }
+
+  // The page's main thread: the session's first block comes next; a block
+  // of mono frames; the session's microphone could not be had.
+  void restart(uint32_t session) { buffer_.restart(session); }
+  void push(const float* frames, size_t count);
+  void failed(uint32_t session);
+
+ private:
+  sdl::Wakeup& wakeup_;
+  sdl::CaptureBuffer buffer_;
+  sdl::CaptureGate gate_;
+  bool active_ = false;    // the program thread's
+  uint32_t sessions_ = 0;  // the program thread's
+};
+
+}  // namespace host::web

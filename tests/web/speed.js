@@ -1,0 +1,41 @@
+// How fast the machine runs in Chromium while it plays: loads the first
+// sample, plays it (Space) and reads, over the playback, the machine time
+// the program reached and the wall time its thread slept. Machine time over
+// the wall time it was awake is its speed in multiples of real time.
+//   node tests/web/speed.js [SECONDS]
+'use strict';
+const { startServer, launch, quietFrame } = require('./page_session');
+
+(async () => {
+  const seconds = Number(process.argv[2] || 2);
+  const port = 8700 + Math.floor(Math.random() * 200);
+  const server = await startServer(port);
+  const browser = await launch();
+  try {
+    const page = await browser.newPage();
+    page.on('pageerror', (e) => console.log('page error:', e.message));
+    await page.goto(`http://localhost:${port}/`);
+    await quietFrame(page);
+    for (const keys of [['Shift', 'F10'], ['Enter'], ['Enter']]) {
+      for (const k of keys) await page.keyboard.down(k);
+      for (const k of keys.reverse()) await page.keyboard.up(k);
+      await quietFrame(page, 400);
+    }
+    const sound = await page.evaluate(() => document.getElementById('sound').textContent);
+    const read = () => page.evaluate(() => ({
+      machine: Module._web_machine_ms(), slept: Module._web_slept_ms(), wall: performance.now(),
+    }));
+    await page.keyboard.press('Space');
+    await new Promise((r) => setTimeout(r, 200));
+    const a = await read();
+    await new Promise((r) => setTimeout(r, seconds * 1000));
+    const b = await read();
+    const machine = b.machine - a.machine;
+    const awake = (b.wall - a.wall) - (b.slept - a.slept);
+    console.log(`${sound}; machine ${machine.toFixed(0)} ms in ${(b.wall - a.wall).toFixed(0)} ms wall, ` +
+      `awake ${awake.toFixed(1)} ms: ${(machine / awake).toFixed(1)} x real time`);
+  } finally {
+    await browser.close();
+    server.kill();
+  }
+})().catch((e) => { console.error(e); process.exit(1); });
