@@ -64,8 +64,6 @@ class Crossings {
   uint64_t mask_ = 0;
 };
 
-constexpr uint32_t kWordSamples = 64;
-
 // The rule as a table of all 256 sample values.
 template <class Rule>
 std::array<uint8_t, 256> value_table(Rule rule) {
@@ -76,6 +74,8 @@ std::array<uint8_t, 256> value_table(Rule rule) {
 }
 
 #if defined(ZIRPEN_HALFWAVE_MASKS)
+constexpr uint32_t kWordSamples = 64;
+
 // Byte masks from the 64 bits of m, sixteen to a register: byte j of
 // masks[k] is 0xFF when bit 16k + j of m is set.
 inline void spread_bits(uint64_t m, __m128i masks[4]) {
