@@ -4,17 +4,26 @@
 
 namespace machine {
 
-PortBus::PortBus() : handlers_(0x10000) {}
+PortBus::PortBus() : handlers_(1), owner_(0x10000, 0) {}
 
 PortBus::Claim PortBus::claim(uint16_t first, uint16_t count, ReadFn read, WriteFn write) {
-  for (uint32_t p = first; p < uint32_t{first} + count && p < handlers_.size(); ++p) {
-    handlers_[p] = Handler{read, write};
+  uint16_t slot;
+  if (!free_slots_.empty()) {
+    slot = free_slots_.back();
+    free_slots_.pop_back();
+    handlers_[slot] = Handler{std::move(read), std::move(write)};
+  } else {
+    slot = static_cast<uint16_t>(handlers_.size());
+    handlers_.push_back(Handler{std::move(read), std::move(write)});
   }
-  return Claim(this, first, count);
+  for (uint32_t p = first; p < uint32_t{first} + count && p < owner_.size(); ++p) {
+    owner_[p] = slot;
+  }
+  return Claim(this, first, count, slot);
 }
 
 uint8_t PortBus::in(uint16_t port) {
-  const Handler& h = handlers_[port];
+  const Handler& h = handlers_[owner_[port]];
   const uint8_t value = h.read ? h.read(port) : 0xFF;
   if (log_) log_->read(port, value);
   return value;
@@ -22,7 +31,7 @@ uint8_t PortBus::in(uint16_t port) {
 
 void PortBus::out(uint16_t port, uint8_t value) {
   if (log_) log_->write(port, value);
-  const Handler& h = handlers_[port];
+  const Handler& h = handlers_[owner_[port]];
   if (h.write) h.write(port, value);
 }
 
@@ -31,17 +40,24 @@ void PortBus::outw(uint16_t port, uint16_t value) {
   out(static_cast<uint16_t>(port + 1), static_cast<uint8_t>(value >> 8));
 }
 
-void PortBus::release(uint16_t first, uint16_t count) {
-  for (uint32_t p = first; p < uint32_t{first} + count && p < handlers_.size(); ++p) {
-    handlers_[p] = Handler{};
+// A claim gives back only the ports that are still its own: where a later
+// claim took some of them over, they stay with that one.
+void PortBus::release(uint16_t first, uint16_t count, uint16_t slot) {
+  for (uint32_t p = first; p < uint32_t{first} + count && p < owner_.size(); ++p) {
+    if (owner_[p] == slot) owner_[p] = 0;
   }
+  handlers_[slot] = Handler{};
+  free_slots_.push_back(slot);
 }
 
-PortBus::Claim::Claim(PortBus* bus, uint16_t first, uint16_t count)
-    : bus_(bus), first_(first), count_(count) {}
+PortBus::Claim::Claim(PortBus* bus, uint16_t first, uint16_t count, uint16_t slot)
+    : bus_(bus), first_(first), count_(count), slot_(slot) {}
 
 PortBus::Claim::Claim(Claim&& other) noexcept
-    : bus_(std::exchange(other.bus_, nullptr)), first_(other.first_), count_(other.count_) {}
+    : bus_(std::exchange(other.bus_, nullptr)),
+      first_(other.first_),
+      count_(other.count_),
+      slot_(other.slot_) {}
 
 PortBus::Claim& PortBus::Claim::operator=(Claim&& other) noexcept {
   if (this != &other) {
@@ -49,6 +65,7 @@ PortBus::Claim& PortBus::Claim::operator=(Claim&& other) noexcept {
     bus_ = std::exchange(other.bus_, nullptr);
     first_ = other.first_;
     count_ = other.count_;
+    slot_ = other.slot_;
   }
   return *this;
 }
@@ -56,7 +73,7 @@ PortBus::Claim& PortBus::Claim::operator=(Claim&& other) noexcept {
 PortBus::Claim::~Claim() { release(); }
 
 void PortBus::Claim::release() {
-  if (bus_) bus_->release(first_, count_);
+  if (bus_) bus_->release(first_, count_, slot_);
   bus_ = nullptr;
 }
 

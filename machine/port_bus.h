@@ -30,7 +30,7 @@ class PortBus {
   class Claim {
    public:
     Claim() = default;
-    Claim(PortBus* bus, uint16_t first, uint16_t count);
+    Claim(PortBus* bus, uint16_t first, uint16_t count, uint16_t slot);
     Claim(Claim&& other) noexcept;
     Claim& operator=(Claim&& other) noexcept;
     Claim(const Claim&) = delete;
@@ -42,6 +42,7 @@ class PortBus {
     PortBus* bus_ = nullptr;
     uint16_t first_ = 0;
     uint16_t count_ = 0;
+    uint16_t slot_ = 0;
   };
 
   PortBus();
@@ -52,7 +53,7 @@ class PortBus {
 
   // Whether a device has claimed port.
   bool claimed(uint16_t port) const {
-    const Handler& h = handlers_[port];
+    const Handler& h = handlers_[owner_[port]];
     return h.read || h.write;
   }
 
@@ -70,8 +71,14 @@ class PortBus {
     ReadFn read;
     WriteFn write;
   };
-  void release(uint16_t first, uint16_t count);
+  void release(uint16_t first, uint16_t count, uint16_t slot);
+  // One handler pair per claim, in a slot of its own; slot 0 is the empty
+  // pair of unclaimed ports. owner_ gives each of the 65536 ports its slot:
+  // a table of 128 KB that starts zeroed, where one of handler pairs per
+  // port would be 4 MB to build for every machine.
   std::vector<Handler> handlers_;
+  std::vector<uint16_t> free_slots_;
+  std::vector<uint16_t> owner_;
   PortWatcher* log_ = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -52,6 +53,26 @@ TEST(PortBus, DestroyedOrReplacedClaimReleasesItsPorts) {
   moved = bus.claim(0x60, 1, [](uint16_t) { return uint8_t{3}; }, nullptr);
   EXPECT_EQ(bus.in(0x50), 0xFF) << "assigning over a claim releases its old ports";
   EXPECT_EQ(bus.in(0x60), 3);
+}
+
+TEST(PortBus, AReleasedClaimLeavesPortsALaterClaimTookOver) {
+  PortBus bus;
+  auto wide = std::make_unique<PortBus::Claim>(
+      bus.claim(0x388, 4, [](uint16_t) { return uint8_t{1}; }, nullptr));
+  auto narrow = bus.claim(0x389, 1, [](uint16_t) { return uint8_t{2}; }, nullptr);
+  wide.reset();
+  EXPECT_EQ(bus.in(0x388), 0xFF);
+  EXPECT_EQ(bus.in(0x389), 2) << "the port the later claim took stays with it";
+  EXPECT_EQ(bus.in(0x38A), 0xFF);
+
+  // Claims made and released over and over (a device switched on and off)
+  // each route to their own handler.
+  for (uint8_t round = 0; round < 5; ++round) {
+    auto again = bus.claim(0x388, 1, [round](uint16_t) { return round; }, nullptr);
+    EXPECT_EQ(bus.in(0x388), round);
+    EXPECT_EQ(bus.in(0x389), 2);
+  }
+  EXPECT_EQ(bus.in(0x388), 0xFF);
 }
 
 TEST(PortBus, ClaimAtTopOfPortSpaceStopsAtLastPort) {

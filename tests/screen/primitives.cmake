@@ -15,4 +15,4 @@ target_link_libraries(screen_primitives_tests PRIVATE
 target_include_directories(screen_primitives_tests PRIVATE ${CMAKE_SOURCE_DIR})
 target_compile_definitions(screen_primitives_tests PRIVATE PCXMAKE_PATH="$<TARGET_FILE:pcxmake>")
 add_dependencies(screen_primitives_tests pcxmake)
-gtest_discover_tests(screen_primitives_tests)
+zirpen_gtest(screen_primitives_tests)

@@ -10,4 +10,4 @@ add_executable(view_tests
   ${CMAKE_CURRENT_LIST_DIR}/panel_value_tests.cpp)
 target_link_libraries(view_tests PRIVATE
   zirpen_screen_view zirpen_pictures_lib zirpen_headless_testing GTest::gtest_main)
-gtest_discover_tests(view_tests)
+zirpen_gtest(view_tests)

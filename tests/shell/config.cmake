@@ -10,4 +10,4 @@ target_compile_definitions(config_tests PRIVATE
   CONFIG_FIXTURES_DIR="${CMAKE_CURRENT_LIST_DIR}/fixtures"
   CONFIG_RUN_DIR="${ZIRPEN_RUN_DIR}")
 target_link_libraries(config_tests PRIVATE zirpen_config zirpen_headless_testing GTest::gtest_main)
-gtest_discover_tests(config_tests)
+zirpen_gtest(config_tests)

@@ -6,4 +6,4 @@ add_executable(undo_command_tests
 target_link_libraries(undo_command_tests PRIVATE zirpen_shell zirpen_headless_testing
   GTest::gtest_main)
 zirpen_runs_editor(undo_command_tests)
-gtest_discover_tests(undo_command_tests DISCOVERY_TIMEOUT 60)
+zirpen_gtest(undo_command_tests DISCOVERY_TIMEOUT 60)
