@@ -66,7 +66,7 @@ web-run: web
 # (tests/web/); not part of `make test` yet.
 web-test: web
 	cmake --build build -j $(JOBS) --target zirpen
-	node --test tests/web/screen.test.js tests/web/storage.test.js
+	node --test tests/web/screen.test.js tests/web/storage.test.js tests/web/files.test.js
 
 FUZZ_SECONDS ?= 600
 fuzz: setup

@@ -2,7 +2,8 @@
 // the editor (Shift-F10), faded out (A) and saved as WAV (Shift-F9). The
 // saved file in the folder, and the download the page offers, hold the same
 // bytes as the headless host's save after the same steps (libsndfile built
-// for the browser against Debian's native one).
+// for the browser against Debian's native one). The file the user brought
+// in is not offered back.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -62,7 +63,7 @@ test('a WAV file loads, and its save equals the headless save', async (t) => {
   t.after(async () => { await browser.close(); server.kill(); });
   const page = await browser.newPage();
   const downloads = path.join(scratch, 'downloads');
-  const cdp = await page.createCDPSession();
+  const cdp = await browser.target().createCDPSession();
   await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
   await page.goto(`http://localhost:${port}/?sound=off`);
   await quietFrame(page);
@@ -94,5 +95,9 @@ test('a WAV file loads, and its save equals the headless save', async (t) => {
   for (let waited = 0; !fs.existsSync(downloaded) && waited < 10000; waited += 100) {
     await new Promise((r) => setTimeout(r, 100));
   }
+  const note = await page.evaluate(() => document.getElementById('note').textContent);
+  assert.ok(fs.existsSync(downloaded), `no download; the page said: ${note}`);
+  assert.deepStrictEqual(fs.readdirSync(downloads), ['leiser.wav'],
+    'the file the user brought is not offered back');
   assert.deepStrictEqual(fs.readFileSync(downloaded), expected);
 });

@@ -68,15 +68,24 @@ var Module = (function () {
     });
   }
 
+  // A sync lists the folder first and reads the files after: a file that
+  // goes away in between (the temporary file of a save, renamed into place)
+  // fails that sync, so a failed sync is tried again a moment later, and
+  // only one that keeps failing is reported.
   let syncing = false;
   let syncAgain = false;
-  function syncStorage() {
+  function syncStorage(failures = 0) {
     if (syncing) { syncAgain = true; return; }
     syncing = true;
     M.FS.syncfs(false, (error) => {
       syncing = false;
-      if (error) say('Der Ordner konnte nicht gesichert werden: ' + error);
-      if (syncAgain) { syncAgain = false; syncStorage(); }
+      if (error && failures >= 3) say('Der Ordner konnte nicht gesichert werden: ' + error);
+      if (error && failures < 3) {
+        setTimeout(() => syncStorage(failures + 1), 200);
+      } else if (syncAgain) {
+        syncAgain = false;
+        syncStorage();
+      }
     });
   }
 
@@ -90,11 +99,14 @@ var Module = (function () {
       if (writing && stream.path && stream.path.startsWith(FOLDER + '/')) saved(stream.path);
       return result;
     };
-    // A file written whole under a passing name and renamed into place.
+    // A file written whole under a passing name and renamed into place. The
+    // program's rename passes its names as it wrote them, relative to its
+    // folder: the renamed file's own path says where it is.
     const rename = M.FS.rename;
     M.FS.rename = function (from, to) {
       const result = rename.apply(this, arguments);
-      if (to.startsWith(FOLDER + '/')) saved(to);
+      const path = M.FS.lookupPath(to).path;
+      if (path.startsWith(FOLDER + '/')) saved(path);
       return result;
     };
   }
@@ -105,11 +117,12 @@ var Module = (function () {
   // all. The settings and the files the editor writes for itself at start
   // are not offered.
   const offers = new Map();
+  let copying = false;
   function saved(path) {
     syncStorage();
     refreshFiles();
     const name = path.slice(FOLDER.length + 1);
-    if (!started || name === SETTINGS) return;
+    if (!started || copying || name === SETTINGS) return;
     clearTimeout(offers.get(name));
     offers.set(name, setTimeout(() => {
       offers.delete(name);
@@ -162,7 +175,12 @@ var Module = (function () {
     const names = [];
     for (const file of files) {
       const bytes = new Uint8Array(await file.arrayBuffer());
-      M.FS.writeFile(FOLDER + '/' + file.name, bytes);
+      copying = true;   // a file the user brings is not offered back
+      try {
+        M.FS.writeFile(FOLDER + '/' + file.name, bytes);
+      } finally {
+        copying = false;
+      }
       names.push(file.name);
     }
     if (!names.length) return;
