@@ -37,6 +37,7 @@ bool CaptureGate::await(uint64_t c) {
   // The timeout counts from the last frame that arrived: a read far ahead
   // of a device that delivers waits as long as it takes.
   uint64_t progress_at = wall_.now_ns();
+  const uint64_t began = progress_at;
   uint64_t received = buffer_.session() == session_ ? buffer_.received() : 0;
   bool ok = false;
   for (;;) {
@@ -52,7 +53,13 @@ bool CaptureGate::await(uint64_t c) {
       received = now_received;
       progress_at = now;
     }
-    const uint64_t timeout = received == 0 ? kFirstFrameTimeoutNs : kFrameTimeoutNs;
+    // While the device asks the user, the answer is what the read waits
+    // for; the timeouts count from the answer on.
+    const bool asking = asking_.load(std::memory_order_acquire) == session_ &&
+                        now - began < kAskTimeoutNs;
+    if (asking) progress_at = now;
+    const uint64_t timeout =
+        asking ? kAskTimeoutNs - (now - began) : received == 0 ? kFirstFrameTimeoutNs : kFrameTimeoutNs;
     const uint64_t waited = now - progress_at;
     if (waited >= timeout) {
       ++timeouts_;

@@ -16,6 +16,11 @@
 // device), must not hang the program: the session then holds its last value from there on, one line on
 // standard error says so (once), and the wall clock or the loudspeaker
 // paces the machine as without input.
+//
+// A device that has to ask the user first (a browser's question whether the
+// page may have the microphone) is asking, not dead: while the host says so
+// (session_asking), a read waits for the answer, up to kAskTimeoutNs, and
+// the first-frame timeout counts from the answer.
 #pragma once
 
 #include <atomic>
@@ -31,6 +36,8 @@ class CaptureGate {
  public:
   static constexpr uint64_t kFirstFrameTimeoutNs = 2'000'000'000;
   static constexpr uint64_t kFrameTimeoutNs = 500'000'000;
+  // The longest a read waits for the user's answer to the device's question.
+  static constexpr uint64_t kAskTimeoutNs = 60'000'000'000;
   // The longest single sleep before the timeouts are looked at again.
   static constexpr uint64_t kNapNs = 20'000'000;
 
@@ -47,6 +54,11 @@ class CaptureGate {
   void start_session(uint32_t session);
   // Any thread: the session's device would not open.
   void session_failed(uint32_t session) { failed_.store(session, std::memory_order_release); }
+  // Any thread: the session's device is asking the user (true) or has its
+  // answer (false).
+  void session_asking(uint32_t session, bool asking) {
+    asking_.store(asking ? session : 0, std::memory_order_release);
+  }
 
   // Program's thread: the input at the machine's frame index.
   float frame(uint64_t index);
@@ -65,6 +77,7 @@ class CaptureGate {
   MachineClock* clock_ = nullptr;
   ClockStats* stats_ = nullptr;
   std::atomic<uint32_t> failed_{0};
+  std::atomic<uint32_t> asking_{0};
 
   uint32_t session_ = 0;
   bool anchored_ = false;

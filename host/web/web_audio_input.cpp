@@ -17,6 +17,11 @@ void WebAudioInput::push(const float* frames, size_t count) {
   wakeup_.bump();
 }
 
+void WebAudioInput::asking(uint32_t session, bool asking) {
+  gate_.session_asking(session, asking);
+  wakeup_.bump();
+}
+
 void WebAudioInput::failed(uint32_t session) {
   gate_.session_failed(session);
   wakeup_.bump();

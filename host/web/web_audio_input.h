@@ -43,6 +43,10 @@ class WebAudioInput final : public machine::AudioInput {
   void restart(uint32_t session) { buffer_.restart(session); }
   void push(const float* frames, size_t count);
   void failed(uint32_t session);
+  // The page's main thread: the browser is asking the user whether the page
+  // may have the microphone (true), or has the answer (false); reads wait
+  // for it (sdl::CaptureGate::session_asking).
+  void asking(uint32_t session, bool asking);
 
  private:
   sdl::Wakeup& wakeup_;

@@ -116,6 +116,10 @@ EMSCRIPTEN_KEEPALIVE void web_capture_restart(int session) {
   web_host().input_device().restart(static_cast<uint32_t>(session));
 }
 
+EMSCRIPTEN_KEEPALIVE void web_capture_asking(int session, int asking) {
+  web_host().input_device().asking(static_cast<uint32_t>(session), asking != 0);
+}
+
 EMSCRIPTEN_KEEPALIVE void web_capture_failed(int session) {
   web_host().input_device().failed(static_cast<uint32_t>(session));
 }

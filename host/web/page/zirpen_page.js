@@ -325,9 +325,13 @@ var Module = (function () {
       say('Für die Aufnahme erst den Ton einschalten (eine Taste oder ein Klick).');
       return;
     }
+    // While the browser asks the user, the program's reads wait for the
+    // answer instead of timing out.
+    M._web_capture_asking(session, 1);
     try {
       const stream = await navigator.mediaDevices.getUserMedia({ audio: {
         echoCancellation: false, noiseSuppression: false, autoGainControl: false, channelCount: 1 } });
+      M._web_capture_asking(session, 0);
       if (!captureWanted || capture) { stream.getTracks().forEach((track) => track.stop()); return; }
       const source = audio.createMediaStreamSource(stream);
       const node = new AudioWorkletNode(audio, 'zirpen-capture', {
@@ -346,6 +350,7 @@ var Module = (function () {
       node.connect(audio.destination);   // silent: keeps the node running
       capture = { stream, source, node };
     } catch (error) {
+      M._web_capture_asking(session, 0);
       M._web_capture_failed(session);
       say('Kein Mikrofon: ' + error.message);
     }

@@ -68,6 +68,54 @@ TEST_F(CaptureGateTest, ADeadCaptureTimesOutOnceAndTheSessionHoldsItsLastValue) 
   EXPECT_EQ(number_of(gate.frame(900'010)), 10u);
 }
 
+TEST(CaptureGateAsking, AReadWaitsForTheUsersAnswerAndTimesOutFromIt) {
+  constexpr uint64_t kNever = UINT64_MAX;
+  struct Case {
+    const char* what;
+    uint64_t answer_ns;  // when the user answers (the device then starts)
+    bool delivers;
+    bool frame_zero;          // the read gets the session's first frame
+    uint64_t min_wait_ns;     // the read waits at least this long
+  };
+  const Case cases[] = {
+      {"allowed after 10 s", 10'000'000'000, true, true, 10'000'000'000},
+      {"allowed after 5 s, nothing comes", 5'000'000'000, false, false,
+       5'000'000'000 + CaptureGate::kFirstFrameTimeoutNs},
+      {"never answered", kNever, false, false,
+       CaptureGate::kAskTimeoutNs + CaptureGate::kFirstFrameTimeoutNs},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeCapture capture{65536};
+    FakeWall wall;
+    wall.capture = &capture;
+    CaptureGate gate{capture.buffer, wall};
+    gate.start_session(1);
+    gate.session_asking(1, true);
+    wall.on_time = [&](uint64_t t) {
+      if (t < c.answer_ns || capture.started) return;
+      gate.session_asking(1, false);
+      if (c.delivers) {
+        capture.start(1, t);
+      } else {
+        capture.started = true;
+        capture.stop_ns = 0;
+      }
+    };
+    testing::internal::CaptureStderr();
+    const float read = gate.frame(7000);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(read, 0.0f) << "frame 0, or the held silence";
+    if (c.frame_zero) {
+      EXPECT_EQ(number_of(gate.frame(7001)), 1u);
+    }
+    EXPECT_EQ(gate.timeouts(), c.frame_zero ? 0u : 1u);
+    // The gate looks at the answer once per nap.
+    EXPECT_GE(wall.t + CaptureGate::kNapNs, c.min_wait_ns);
+    EXPECT_LT(wall.t, c.min_wait_ns + 100'000'000) << "and not much longer";
+  }
+}
+
 TEST_F(CaptureGateTest, ADeviceThatWouldNotOpenReadsSilenceWithoutWaiting) {
   gate.start_session(1);
   gate.session_failed(1);
