@@ -1,9 +1,10 @@
-// A WAV file through the page: chosen in the page's file input, loaded by
-// the editor (Shift-F10), faded out (A) and saved as WAV (Shift-F9). The
-// saved file in the folder, and the download the page offers, hold the same
-// bytes as the headless host's save after the same steps (libsndfile built
-// for the browser against Debian's native one). The file the user brought
-// in is not offered back.
+// Sound files through the page: a WAV file chosen in the page's file input
+// is loaded by the editor, changed and saved as WAV, FLAC and AIFF, and the
+// FLAC file is loaded back. Every saved file in the folder, and every
+// download the page offers, holds the same bytes as the headless host's
+// save after the same steps (libsndfile and its codecs built for the
+// browser against Debian's native ones). The file the user brought in is
+// not offered back.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -36,26 +37,58 @@ function toneWav() {
   return Buffer.concat([header, samples]);
 }
 
-// The mask field holds "samples/*.voc" (13 characters) and typing only
-// overwrites it: a name is typed with blanks over the rest.
-const MASK_LENGTH = 'samples/*.voc'.length;
-const over = (name) => name + ' '.repeat(MASK_LENGTH - name.length);
-const LOAD_NAME = over('ton.wav');
-const SAVE_NAME = over('leiser.wav');
+// The mask field holds "samples/*.voc" (13 characters), and later the last
+// name; typing only overwrites it: a name is typed with blanks over the rest.
+const FIELD = 'samples/*.voc'.length;
+const over = (name) => name + ' '.repeat(FIELD - name.length);
 
-test('a WAV file loads, and its save equals the headless save', async (t) => {
+// The steps, for both hosts: load the tone (Shift-F10), fade the whole
+// recording out (A), save it as WAV, FLAC and AIFF (Shift-F9), then load the
+// FLAC file back as a new recording and save that as WAV.
+const load = (name) => [['key', 'Shift-F10'], ['type', over(name)], ['key', 'Enter'], ['key', 'Enter']];
+const save = (name) => [['key', 'Shift-F9'], ['type', over(name)], ['key', 'Enter']];
+const STEPS = [
+  ...load('ton.wav'), ['key', 'A'],
+  ...save('leiser.wav'), ...save('leiser.flac'), ...save('leiser.aif'),
+  ...load('leiser.flac'), ...save('zurueck.wav'),
+];
+const SAVED = ['leiser.wav', 'leiser.flac', 'leiser.aif', 'zurueck.wav'];
+
+const HEADLESS_KEY = { 'Shift-F10': 'Shift-F10', 'Shift-F9': 'Shift-F9', Enter: 'Enter', A: '0x41' };
+const PAGE_KEYS = { 'Shift-F10': ['Shift', 'F10'], 'Shift-F9': ['Shift', 'F9'], Enter: ['Enter'], A: ['Shift', 'A'] };
+
+function headlessScript(steps) {
+  const lines = ['wait 1000'];
+  for (const [what, arg] of steps) lines.push(what === 'key' ? `key ${HEADLESS_KEY[arg]}` : `type ${arg}`, 'wait 500');
+  return [...lines, 'wait 1000', 'key 0x51', ''].join('\n');
+}
+
+async function runInPage(page, steps) {
+  for (const [what, arg] of steps) {
+    if (what === 'type') {
+      await page.keyboard.type(arg);
+    } else {
+      const keys = [...PAGE_KEYS[arg]];
+      for (const key of keys) await page.keyboard.down(key);
+      for (const key of keys.reverse()) await page.keyboard.up(key);
+    }
+    await quietFrame(page, 400);
+  }
+  await quietFrame(page);
+}
+
+test('sound files through the page equal the headless host\'s', async (t) => {
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'zirpen-web-files-'));
   const wav = toneWav();
   fs.writeFileSync(path.join(scratch, 'ton.wav'), wav);
 
-  const work = runHeadless([
-    'wait 1000',
-    'key Shift-F10', 'wait 300', `type ${LOAD_NAME}`, 'key Enter', 'wait 300', 'key Enter', 'wait 500',
-    'key 0x41', 'wait 1000',
-    'key Shift-F9', 'wait 300', `type ${SAVE_NAME}`, 'key Enter', 'wait 1000',
-    'key 0x51', ''].join('\n'), {}, (folder) => fs.writeFileSync(path.join(folder, 'ton.wav'), wav));
-  const expected = fs.readFileSync(path.join(work, 'leiser.wav'));
-  assert.notDeepStrictEqual(expected.subarray(44), wav.subarray(44), 'the fade changed the samples');
+  const work = runHeadless(headlessScript(STEPS), {},
+    (folder) => fs.writeFileSync(path.join(folder, 'ton.wav'), wav));
+  const expected = Object.fromEntries(SAVED.map((n) => [n, fs.readFileSync(path.join(work, n))]));
+  assert.notDeepStrictEqual(expected['leiser.wav'].subarray(44), wav.subarray(44),
+    'the fade changed the samples');
+  assert.deepStrictEqual(expected['zurueck.wav'], expected['leiser.wav'],
+    'the FLAC file loads back to the same samples');
 
   const port = 8200 + Math.floor(Math.random() * 500);
   const server = await startServer(port);
@@ -71,33 +104,21 @@ test('a WAV file loads, and its save equals the headless save', async (t) => {
   const input = await page.$('#file');
   await input.uploadFile(path.join(scratch, 'ton.wav'));
   await page.waitForFunction(() => document.getElementById('note').textContent.includes('ton.wav'));
+  await runInPage(page, STEPS);
 
-  const press = async (...keys) => {
-    for (const key of keys) await page.keyboard.down(key);
-    for (const key of keys.reverse()) await page.keyboard.up(key);
-    await quietFrame(page, 400);
-  };
-  await press('Shift', 'F10');
-  await page.keyboard.type(LOAD_NAME);
-  await press('Enter');
-  await press('Enter');
-  await press('Shift', 'A');
-  await press('Shift', 'F9');
-  await page.keyboard.type(SAVE_NAME);
-  await press('Enter');
-  await quietFrame(page);
+  for (const name of SAVED) {
+    const saved = await page.evaluate((n) => Array.from(Module.FS.readFile('/data/zirpen/' + n)), name);
+    assert.deepStrictEqual(Buffer.from(saved), expected[name], name);
+  }
 
-  const saved = await page.evaluate(() => Array.from(Module.FS.readFile('/data/zirpen/leiser.wav')));
-  assert.deepStrictEqual(Buffer.from(saved), expected);
-
-  // The page offers the saved file for download a moment after the save.
-  const downloaded = path.join(downloads, 'leiser.wav');
-  for (let waited = 0; !fs.existsSync(downloaded) && waited < 10000; waited += 100) {
+  // The page offers every saved file for download a moment after its save,
+  // and not the file the user brought in.
+  const downloaded = (name) => path.join(downloads, name);
+  for (let waited = 0; !SAVED.every((n) => fs.existsSync(downloaded(n))) && waited < 10000; waited += 100) {
     await new Promise((r) => setTimeout(r, 100));
   }
   const note = await page.evaluate(() => document.getElementById('note').textContent);
-  assert.ok(fs.existsSync(downloaded), `no download; the page said: ${note}`);
-  assert.deepStrictEqual(fs.readdirSync(downloads), ['leiser.wav'],
-    'the file the user brought is not offered back');
-  assert.deepStrictEqual(fs.readFileSync(downloaded), expected);
+  assert.deepStrictEqual(fs.existsSync(downloads) ? fs.readdirSync(downloads).sort() : [], [...SAVED].sort(),
+    `the page said: ${note}`);
+  for (const name of SAVED) assert.deepStrictEqual(fs.readFileSync(downloaded(name)), expected[name], name);
 });
