@@ -72,16 +72,15 @@ TEST(CaptureGateAsking, AReadWaitsForTheUsersAnswerAndTimesOutFromIt) {
   constexpr uint64_t kNever = UINT64_MAX;
   struct Case {
     const char* what;
-    uint64_t answer_ns;  // when the user answers (the device then starts)
-    bool delivers;
-    bool frame_zero;          // the read gets the session's first frame
-    uint64_t min_wait_ns;     // the read waits at least this long
+    uint64_t answer_ns;    // when the user answers (the device then starts)
+    bool delivers;         // the read then gets the session's first frame
+    uint64_t min_wait_ns;  // the read waits at least this long
   };
   const Case cases[] = {
-      {"allowed after 10 s", 10'000'000'000, true, true, 10'000'000'000},
-      {"allowed after 5 s, nothing comes", 5'000'000'000, false, false,
+      {"allowed after 10 s", 10'000'000'000, true, 10'000'000'000},
+      {"allowed after 5 s, nothing comes", 5'000'000'000, false,
        5'000'000'000 + CaptureGate::kFirstFrameTimeoutNs},
-      {"never answered", kNever, false, false,
+      {"never answered", kNever, false,
        CaptureGate::kAskTimeoutNs + CaptureGate::kFirstFrameTimeoutNs},
   };
   for (const Case& c : cases) {
@@ -106,10 +105,10 @@ TEST(CaptureGateAsking, AReadWaitsForTheUsersAnswerAndTimesOutFromIt) {
     const float read = gate.frame(7000);
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(read, 0.0f) << "frame 0, or the held silence";
-    if (c.frame_zero) {
+    if (c.delivers) {
       EXPECT_EQ(number_of(gate.frame(7001)), 1u);
     }
-    EXPECT_EQ(gate.timeouts(), c.frame_zero ? 0u : 1u);
+    EXPECT_EQ(gate.timeouts(), c.delivers ? 0u : 1u);
     // The gate looks at the answer once per nap.
     EXPECT_GE(wall.t + CaptureGate::kNapNs, c.min_wait_ns);
     EXPECT_LT(wall.t, c.min_wait_ns + 100'000'000) << "and not much longer";
