@@ -1,6 +1,12 @@
 # The two entry points: `make run` builds and starts the editor in a window,
-# `make test` builds and runs every test (plain and sanitized builds).
+# `make test` builds and runs every test (plain and sanitized builds, then
+# the web page in Chromium).
 JOBS ?= $(shell nproc)
+
+# The page in Debian's Chromium, headless, against the native editor's
+# headless host: every *.test.js in tests/web/, two at a time (they mostly
+# wait for the page).
+WEB_CHECKS = node --test --test-reporter=spec --test-concurrency=2 tests/web/
 
 # Every build folder is a Ninja build (tools/setup.sh installs ninja-build);
 # one made by an older checkout with make's generator is configured anew.
@@ -31,6 +37,8 @@ test: setup
 	  -DZIRPEN_GENERATORS_FROM=$(CURDIR)/build
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
+	JOBS=$(JOBS) sh tools/web_build.sh
+	$(WEB_CHECKS)
 
 # Installs the editor under PREFIX (DESTDIR is honoured), for example
 # `make install PREFIX=$$HOME/.local`; builds only what is installed.
@@ -62,11 +70,10 @@ web: setup
 web-run: web
 	python3 host/web/serve.py build-web/page 8080
 
-# The page in Debian's Chromium, headless, against the headless host
-# (tests/web/); not part of `make test` yet.
+# The page in Debian's Chromium, headless (WEB_CHECKS above).
 web-test: web
 	cmake --build build -j $(JOBS) --target zirpen
-	node --test tests/web/screen.test.js tests/web/storage.test.js tests/web/files.test.js
+	$(WEB_CHECKS)
 
 FUZZ_SECONDS ?= 600
 fuzz: setup

@@ -2,7 +2,8 @@
 """Serves the web page (build-web/page) on http://localhost:8080/ with the
 headers the page needs: cross-origin isolation (the module's threads share
 memory, which browsers allow only to isolated pages) and the WebAssembly
-type. Usage: serve.py [FOLDER] [PORT]; it prints the address."""
+type. Usage: serve.py [FOLDER] [PORT]; it prints the address. Port 0 takes
+a free port (the printed address names it)."""
 import functools
 import http.server
 import sys
@@ -32,6 +33,7 @@ def main():
     port = int(sys.argv[2]) if len(sys.argv) > 2 else 8080
     handler = functools.partial(Handler, directory=folder)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+    port = server.server_address[1]
     print(f"ZIRPEN in the browser: http://localhost:{port}/", flush=True)
     server.serve_forever()
 

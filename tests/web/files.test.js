@@ -90,15 +90,14 @@ test('sound files through the page equal the headless host\'s', async (t) => {
   assert.deepStrictEqual(expected['zurueck.wav'], expected['leiser.wav'],
     'the FLAC file loads back to the same samples');
 
-  const port = 8200 + Math.floor(Math.random() * 500);
-  const server = await startServer(port);
+  const server = await startServer();
   const browser = await launch();
   t.after(async () => { await browser.close(); server.kill(); });
   const page = await browser.newPage();
   const downloads = path.join(scratch, 'downloads');
   const cdp = await browser.target().createCDPSession();
   await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
-  await page.goto(`http://localhost:${port}/?sound=off`);
+  await page.goto(`${server.url}?sound=off`);
   await quietFrame(page);
 
   const input = await page.$('#file');

@@ -6,15 +6,14 @@
 const { startServer, launch, quietFrame } = require('./page_session');
 
 (async () => {
-  const port = 8900 + Math.floor(Math.random() * 90);
-  const server = await startServer(port);
+  const server = await startServer();
   const browser = await launch(['--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream']);
   try {
     const page = await browser.newPage();
     page.on('pageerror', (e) => console.log('page error:', e.message));
     page.on('console', (m) => console.log('page:', m.text()));
     await page.setViewport({ width: 700, height: 540 });
-    await page.goto(`http://localhost:${port}/`);
+    await page.goto(server.url);
     await quietFrame(page);
     await page.keyboard.press('Escape');     // starts the sound
     await new Promise((r) => setTimeout(r, 500));

@@ -11,22 +11,35 @@ const puppeteer = require('puppeteer-core');
 const ROOT = path.resolve(__dirname, '..', '..');
 const CHROMIUM = process.env.ZIRPEN_CHROMIUM || '/usr/bin/chromium';
 
-async function startServer(port) {
+// Serves the page on the given port, or on a free one (0, the default); the
+// server's port is server.port, its address server.url.
+async function startServer(port = 0) {
   const server = spawn('python3', [path.join(ROOT, 'host/web/serve.py'),
     path.join(ROOT, 'build-web/page'), String(port)], { stdio: ['ignore', 'pipe', 'inherit'] });
-  await new Promise((resolve, reject) => {
-    server.stdout.once('data', resolve);
+  const line = await new Promise((resolve, reject) => {
+    server.stdout.once('data', (data) => resolve(String(data)));
     server.once('exit', (code) => reject(new Error('server ended with ' + code)));
   });
+  const url = line.match(/http:\/\/localhost:(\d+)\//);
+  if (!url) throw new Error('the server said ' + line);
+  server.port = Number(url[1]);
+  server.url = url[0];
   return server;
 }
+
+// Chromium's own sandbox stays on, except for root, as which it will not
+// start with it. The background services are off: they only try to reach
+// the network and slow the start.
+const QUIET = ['--disable-background-networking', '--disable-component-update', '--disable-sync',
+  '--no-first-run', '--disable-quic'];
 
 async function launch(extraArgs = [], userDataDir = undefined) {
   return puppeteer.launch({
     executablePath: CHROMIUM,
     headless: true,
     userDataDir,
-    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required', ...extraArgs],
+    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), ...QUIET,
+      '--autoplay-policy=no-user-gesture-required', ...extraArgs],
   });
 }
 

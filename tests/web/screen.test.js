@@ -16,8 +16,7 @@ const LOAD = ['Shift-F10', 'Enter', 'Enter'];
 const DRAG = [[150, 120, 1], [230, 120, 1], [330, 120, 1], [330, 120, 0]];
 
 test('the page shows what the headless host shows', async (t) => {
-  const port = 8200 + Math.floor(Math.random() * 500);
-  const server = await startServer(port);
+  const server = await startServer();
   const browser = await launch();
   t.after(async () => { await browser.close(); server.kill(); });
 
@@ -31,7 +30,7 @@ test('the page shows what the headless host shows', async (t) => {
 
   const page = await browser.newPage();
   await page.setViewport({ width: 1300, height: 1000 });
-  await page.goto(`http://localhost:${port}/?sound=off`);
+  await page.goto(`${server.url}?sound=off`);
 
   // The steps change the screen, so equal screens mean the page followed.
   const shots = ['start', 'loaded', 'louder'].map((n) => readPng(path.join(work, n + '.png')).rgba);

@@ -5,15 +5,14 @@ const fs = require('node:fs');
 const { startServer, launch } = require('./page_session');
 
 (async () => {
-  const port = 8090 + Math.floor(Math.random() * 100);
-  const server = await startServer(port);
+  const server = await startServer();
   const browser = await launch();
   try {
     const page = await browser.newPage();
     page.on('console', (m) => console.log('page:', m.text()));
     page.on('pageerror', (e) => console.log('page error:', e.message));
     await page.setViewport({ width: 1400, height: 1100 });
-    await page.goto(`http://localhost:${port}/`);
+    await page.goto(server.url);
     await page.waitForFunction(() => Module.zirpenTest && Module.zirpenTest.frames > 0, { timeout: 30000 });
     await new Promise((r) => setTimeout(r, 2000));
     console.log('isolated:', await page.evaluate(() => crossOriginIsolated));

@@ -25,12 +25,11 @@ test('playback in the page renders what the headless host renders', async (t) =>
   const expected = readWav(path.join(work, 'out.wav'));
   assert.strictEqual(expected.rate, 48000);
 
-  const port = 8200 + Math.floor(Math.random() * 500);
-  const server = await startServer(port);
+  const server = await startServer();
   const browser = await launch();
   t.after(async () => { await browser.close(); server.kill(); });
   const page = await browser.newPage();
-  await page.goto(`http://localhost:${port}/`);
+  await page.goto(server.url);
   await quietFrame(page);
   for (const keys of [['Shift', 'F10'], ['Enter'], ['Enter']]) {
     for (const k of keys) await page.keyboard.down(k);

@@ -8,13 +8,12 @@ const { startServer, launch, quietFrame } = require('./page_session');
 
 (async () => {
   const seconds = Number(process.argv[2] || 2);
-  const port = 8700 + Math.floor(Math.random() * 200);
-  const server = await startServer(port);
+  const server = await startServer();
   const browser = await launch();
   try {
     const page = await browser.newPage();
     page.on('pageerror', (e) => console.log('page error:', e.message));
-    await page.goto(`http://localhost:${port}/`);
+    await page.goto(server.url);
     await quietFrame(page);
     for (const keys of [['Shift', 'F10'], ['Enter'], ['Enter']]) {
       for (const k of keys) await page.keyboard.down(k);

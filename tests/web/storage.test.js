@@ -21,12 +21,11 @@ test('the folder survives a reload', async (t) => {
   const bytes = Buffer.from(Array.from({ length: 5000 }, (_, i) => (i * 37) & 255));
   fs.writeFileSync(upload, bytes);
 
-  const port = 8200 + Math.floor(Math.random() * 500);
-  const server = await startServer(port);
+  const server = await startServer();
   const browser = await launch([], path.join(profile, 'chromium'));
   t.after(async () => { await browser.close(); server.kill(); });
   const page = await browser.newPage();
-  await page.goto(`http://localhost:${port}/?sound=off`);
+  await page.goto(`${server.url}?sound=off`);
   await quietFrame(page);
 
   // A fresh visitor: the defaults, the samples, nothing of the user's.
