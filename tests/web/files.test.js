@@ -4,7 +4,7 @@
 // download the page offers, holds the same bytes as the headless host's
 // save after the same steps (libsndfile and its codecs built for the
 // browser against Debian's native ones). The file the user brought in is
-// not offered back.
+// not offered back. The saved files are still there after a reload.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -120,4 +120,13 @@ test('sound files through the page equal the headless host\'s', async (t) => {
   assert.deepStrictEqual(fs.existsSync(downloads) ? fs.readdirSync(downloads).sort() : [], [...SAVED].sort(),
     `the page said: ${note}`);
   for (const name of SAVED) assert.deepStrictEqual(fs.readFileSync(downloaded(name)), expected[name], name);
+
+  // Once the folder is written to the storage, a reload finds the saves.
+  await page.waitForFunction(() => !Module.zirpenTest.storing, { timeout: 10000 });
+  await page.reload();
+  await quietFrame(page);
+  for (const name of SAVED) {
+    const kept = await page.evaluate((n) => Array.from(Module.FS.readFile('/data/zirpen/' + n)), name);
+    assert.deepStrictEqual(Buffer.from(kept), expected[name], `${name} after a reload`);
+  }
 });

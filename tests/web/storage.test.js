@@ -40,8 +40,8 @@ test('the folder survives a reload', async (t) => {
   const listed = await page.evaluate(() => Array.from(document.getElementById('files').options, (o) => o.value));
   assert.ok(listed.includes('eigen.raw'));
 
-  // The storage is written in the background: give it a moment, then reload.
-  await new Promise((r) => setTimeout(r, 1000));
+  // The storage is written in the background: once it is, reload.
+  await page.waitForFunction(() => !Module.zirpenTest.storing, { timeout: 10000 });
   await page.reload();
   await quietFrame(page);
   assert.deepStrictEqual(Buffer.from(await folderFile(page, 'eigen.raw')), bytes);

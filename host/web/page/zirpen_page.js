@@ -25,7 +25,9 @@ var Module = (function () {
   let ended = false;
   let lastSaved = null;
   let started = false;    // the program has shown its first frame
-  const test = { frames: 0, captured: 0 };
+  // For the browser tests: frames drawn, microphone frames taken, and
+  // whether a write of the folder to the storage is under way.
+  const test = { frames: 0, captured: 0, storing: false };
 
   const M = {
     noInitialRun: false,
@@ -45,7 +47,6 @@ var Module = (function () {
       syncStorage();
       say('Der Editor wurde beendet (' + code + '). Neu laden startet ihn wieder; der Ordner bleibt.');
     },
-    // For the browser tests: the last frame drawn and how many.
     zirpenTest: test,
   };
 
@@ -76,9 +77,10 @@ var Module = (function () {
   let syncAgain = false;
   function syncStorage(failures = 0) {
     if (syncing) { syncAgain = true; return; }
-    syncing = true;
+    syncing = test.storing = true;
     M.FS.syncfs(false, (error) => {
       syncing = false;
+      test.storing = !!error || syncAgain;
       if (error && failures >= 3) say('Der Ordner konnte nicht gesichert werden: ' + error);
       if (error && failures < 3) {
         setTimeout(() => syncStorage(failures + 1), 200);
