@@ -15,8 +15,10 @@ void CaptureBuffer::push(const float* samples, size_t frames) {
   written_.store(written + frames, std::memory_order_release);
 }
 
-void CaptureBuffer::restart(uint32_t session) {
+void CaptureBuffer::restart(uint32_t session, uint32_t rate_hz) {
   written_.store(0, std::memory_order_release);
+  // Before the session: whoever sees the new session sees its rate.
+  rate_hz_.store(rate_hz, std::memory_order_relaxed);
   session_.store(session, std::memory_order_release);
 }
 

@@ -13,6 +13,12 @@ void CaptureGate::start_session(uint32_t session) {
   last_ = 0.0f;
 }
 
+uint32_t CaptureGate::await_session_rate(uint32_t otherwise) {
+  if (!dead_ && await(0)) return buffer_.rate_hz();
+  dead_ = true;
+  return otherwise;
+}
+
 float CaptureGate::frame(uint64_t index) {
   if (!anchored_) {
     anchored_ = true;

@@ -21,6 +21,12 @@
 // page may have the microphone) is asking, not dead: while the host says so
 // (session_asking), a read waits for the answer, up to kAskTimeoutNs, and
 // the first-frame timeout counts from the answer.
+//
+// A device whose rate is known only once it delivers (a browser's
+// microphone, captured at its own rate) tells it with the session's first
+// frames (CaptureBuffer::restart); a host that reads at the device's rate
+// waits for them when reading starts (await_session_rate), before the
+// program's first read asks for a frame by that rate.
 #pragma once
 
 #include <atomic>
@@ -59,6 +65,14 @@ class CaptureGate {
   void session_asking(uint32_t session, bool asking) {
     asking_.store(asking ? session : 0, std::memory_order_release);
   }
+
+  // Program's thread, after start_session: waits as a read of the
+  // session's frame 0 would (for the user's answer, then for the first
+  // frame, with the same timeouts) and returns the rate the session's
+  // frames come at. A session that gets no frame (its device would not
+  // open, delivers nothing or was never allowed) returns `otherwise` and
+  // reads its held value from here on without waiting again.
+  uint32_t await_session_rate(uint32_t otherwise);
 
   // Program's thread: the input at the machine's frame index.
   float frame(uint64_t index);

@@ -66,7 +66,7 @@ void SdlAudioInput::work() {
       // Still open from the last session: the new one starts with the next
       // frame the device delivers.
       SDL_LockAudioDevice(device_);
-      buffer_.restart(session);
+      buffer_.restart(session, kRateHz);
       SDL_UnlockAudioDevice(device_);
     } else if (device_ != 0) {
       SDL_CloseAudioDevice(device_);
@@ -82,7 +82,7 @@ void SdlAudioInput::work() {
 
 void SdlAudioInput::open_device(uint32_t session) {
   // No capture thread runs now: the buffer can start the new session.
-  buffer_.restart(session);
+  buffer_.restart(session, kRateHz);
   SDL_AudioSpec want{};
   want.freq = kRateHz;
   want.format = AUDIO_F32SYS;

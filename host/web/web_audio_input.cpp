@@ -10,6 +10,7 @@ void WebAudioInput::set_active(bool active) {
   if (active) gate_.start_session(++sessions_);
   MAIN_THREAD_ASYNC_EM_ASM({ if (Module.zirpenCapture) Module.zirpenCapture($0, $1); },
                            active ? 1 : 0, sessions_);
+  if (active) rate_hz_ = gate_.await_session_rate(rate_hz_);
 }
 
 void WebAudioInput::push(const float* frames, size_t count) {

@@ -9,8 +9,13 @@
 // page's main thread, which pushes it into the capture buffer here
 // (web_exports.h) and bumps the program's wake-up; a read of a frame not
 // captured yet waits at the capture gate. Every start is a new session; the
-// page restarts the buffer for it before its first block. The page's
-// AudioContext runs at 48000 Hz, so the input's rate never changes. A
+// page restarts the buffer for it before its first block.
+//
+// The page captures at the microphone's own rate (an AudioContext of its
+// own, made at the rate the track reports), so the browser hands the frames
+// over as the device made them. The rate comes with the session's first
+// block; set_active(true) waits for it (the program's first read would wait
+// for that block anyway), and the machine reads the session at that rate. A
 // microphone the page cannot have (no permission, none there, the sound not
 // started yet) makes the session read silence.
 #pragma once
@@ -26,21 +31,26 @@ namespace host::web {
 
 class WebAudioInput final : public machine::AudioInput {
  public:
-  static constexpr uint32_t kRateHz = 48000;
-  static constexpr size_t kCapacityFrames = 65536;
+  // The rate before the first session, and of a session without frames.
+  static constexpr uint32_t kFallbackRateHz = 48000;
+  // Over a second at any rate a microphone runs at.
+  static constexpr size_t kCapacityFrames = 262144;
 
   WebAudioInput(sdl::Wakeup& wakeup, sdl::WallClock& wall)
       : wakeup_(wakeup), buffer_(kCapacityFrames), gate_(buffer_, wall) {}
 
-  uint32_t rate_hz() const override { return kRateHz; }
+  // The current session's rate (the program thread's).
+  uint32_t rate_hz() const override { return rate_hz_; }
   float frame(uint64_t index) override { return gate_.frame(index); }
-  // Program's thread: asks the page to start or stop capturing.
+  // Program's thread: asks the page to start or stop capturing; a start
+  // returns once the session's rate is known (or it has none).
   void set_active(bool active) override;
   sdl::CaptureGate& gate() { return gate_; }
 
-  // The page's main thread: the session's first block comes next; a block
-  // of mono frames; the session's microphone could not be had.
-  void restart(uint32_t session) { buffer_.restart(session); }
+  // The page's main thread: the session's first block, at rate_hz frames a
+  // second, comes next; a block of mono frames; the session's microphone
+  // could not be had.
+  void restart(uint32_t session, uint32_t rate_hz) { buffer_.restart(session, rate_hz); }
   void push(const float* frames, size_t count);
   void failed(uint32_t session);
   // The page's main thread: the browser is asking the user whether the page
@@ -54,6 +64,7 @@ class WebAudioInput final : public machine::AudioInput {
   sdl::CaptureGate gate_;
   bool active_ = false;    // the program thread's
   uint32_t sessions_ = 0;  // the program thread's
+  uint32_t rate_hz_ = kFallbackRateHz;  // the program thread's
 };
 
 }  // namespace host::web

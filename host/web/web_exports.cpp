@@ -112,8 +112,9 @@ EMSCRIPTEN_KEEPALIVE void web_capture_push(int count) {
                                  std::min(static_cast<size_t>(std::max(count, 0)), capture_block.size()));
 }
 
-EMSCRIPTEN_KEEPALIVE void web_capture_restart(int session) {
-  web_host().input_device().restart(static_cast<uint32_t>(session));
+EMSCRIPTEN_KEEPALIVE void web_capture_restart(int session, int rate) {
+  web_host().input_device().restart(static_cast<uint32_t>(session),
+                                    static_cast<uint32_t>(std::max(rate, 1)));
 }
 
 EMSCRIPTEN_KEEPALIVE void web_capture_asking(int session, int asking) {

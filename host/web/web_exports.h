@@ -33,12 +33,12 @@ uintptr_t web_wakeup_word();
 int web_sound_rate();
 
 // The microphone (web_audio_input.h): a buffer for count mono frames to
-// fill, then push them; the session's first block comes next; the browser
-// asks the user for the microphone (1) or has the answer (0); the session
-// cannot have the microphone.
+// fill, then push them; the session's first block, at rate frames a second,
+// comes next; the browser asks the user for the microphone (1) or has the
+// answer (0); the session cannot have the microphone.
 float* web_capture_block(int count);
 void web_capture_push(int count);
-void web_capture_restart(int session);
+void web_capture_restart(int session, int rate);
 void web_capture_asking(int session, int asking);
 void web_capture_failed(int session);
 

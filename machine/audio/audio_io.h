@@ -30,6 +30,9 @@ class AudioOutput {
 class AudioInput {
  public:
   virtual ~AudioInput() = default;
+  // Frames per second. It may change only in set_active(true) (a host that
+  // reads a device at the device's own rate learns it when reading starts);
+  // the machine looks at it on every read.
   virtual uint32_t rate_hz() const = 0;
   // The sample of frame `index` (frame floor(t * rate_hz) holds at machine
   // time t). Frames the input does not have read as silence (0).

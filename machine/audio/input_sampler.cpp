@@ -32,7 +32,8 @@ void InputSampler::set_mix(const MixSettings& mix) {
 }
 
 void InputSampler::configure_filter() {
-  filter_.configure(mix_.input_filter_hz(), input_ ? input_->rate_hz() : 0.0);
+  filter_rate_hz_ = input_ ? input_->rate_hz() : 0;
+  filter_.configure(mix_.input_filter_hz(), filter_rate_hz_);
   filter_fresh_ = true;
 }
 
@@ -44,7 +45,9 @@ uint8_t InputSampler::raw_sample(uint64_t t_ns) {
 uint8_t InputSampler::card_sample(uint64_t t_ns) {
   if (!input_ || mix_.source == InputSource::kCd) return 128;
   const double gain = mix_.source_gain().mean();
-  const uint64_t frame = input_frame_at(t_ns, input_->rate_hz());
+  const uint32_t rate_hz = input_->rate_hz();
+  if (rate_hz != filter_rate_hz_) configure_filter();
+  const uint64_t frame = input_frame_at(t_ns, rate_hz);
   if (!mix_.input_filter || filter_.passes_all()) {
     filter_fresh_ = true;
     return input_byte(gain * input_->frame(frame));

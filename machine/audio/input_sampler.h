@@ -4,7 +4,8 @@
 // takes the input frame that holds at t, frame floor(t * rate), without
 // interpolation. The card's reads go through its mixer: the selected
 // source, its volume and the input filter; the filter runs over the input's
-// frames in order between reads and keeps its state.
+// frames in order between reads and keeps its state, and starts afresh for
+// the input's new rate when that changes.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +44,7 @@ class InputSampler {
   AudioInput* input_ = nullptr;
   MixSettings mix_;
   LowPass filter_;
+  uint32_t filter_rate_hz_ = 0;  // the input rate the filter is made for
   bool filter_fresh_ = true;    // no frame through the filter since it was set
   uint64_t next_frame_ = 0;     // the next frame the filter has not seen
   double last_filtered_ = 0.0;  // its output for frame next_frame_ - 1

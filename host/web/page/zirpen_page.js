@@ -25,9 +25,10 @@ var Module = (function () {
   let ended = false;
   let lastSaved = null;
   let started = false;    // the program has shown its first frame
-  // For the browser tests: frames drawn, microphone frames taken, and
-  // whether a write of the folder to the storage is under way.
-  const test = { frames: 0, captured: 0, storing: false };
+  // For the browser tests: how many frames were drawn; the microphone's
+  // frames, the rate of the last capture and the reading sessions; whether
+  // a write of the folder to the storage is under way.
+  const test = { frames: 0, captured: 0, captureRate: 0, captureSessions: 0, storing: false };
 
   const M = {
     noInitialRun: false,
@@ -310,60 +311,96 @@ var Module = (function () {
 
   // ---- sound in: the microphone while the program reads the input ---------
   // Asked for at the first read (a recording or the oscilloscope), never at
-  // load; let go when the program stops reading.
-  let capture = null;
+  // load; let go when the program stops reading. The capture has an
+  // AudioContext of its own at the rate the microphone's track reports, so
+  // the browser hands its frames over as the device made them (the
+  // loudspeaker's context runs at the machine's 48000 Hz and would resample
+  // them); the program reads the session at that rate, which comes with the
+  // session's first block.
+  let capture = null;         // { stream, context, source, node } while open
   let captureWanted = false;
   let captureSession = 0;
   let captureFresh = false;   // the session's first block is still to come
 
-  M.zirpenCapture = async (active, session) => {
+  M.zirpenCapture = (active, session) => {
     captureWanted = !!active;
     if (!active) { stopCapture(); return; }
     captureSession = session;
     captureFresh = true;
+    test.captureSessions++;
     if (capture) return;
     if (!audio) {
       M._web_capture_failed(session);
       say('Für die Aufnahme erst den Ton einschalten (eine Taste oder ein Klick).');
       return;
     }
+    openCapture(session);
+  };
+
+  async function openCapture(session) {
     // While the browser asks the user, the program's reads wait for the
     // answer instead of timing out.
     M._web_capture_asking(session, 1);
+    let stream;
     try {
-      const stream = await navigator.mediaDevices.getUserMedia({ audio: {
+      stream = await navigator.mediaDevices.getUserMedia({ audio: {
         echoCancellation: false, noiseSuppression: false, autoGainControl: false, channelCount: 1 } });
+    } catch (error) {
       M._web_capture_asking(session, 0);
-      if (!captureWanted || capture) { stream.getTracks().forEach((track) => track.stop()); return; }
-      const source = audio.createMediaStreamSource(stream);
-      const node = new AudioWorkletNode(audio, 'zirpen-capture', {
-        numberOfInputs: 1, numberOfOutputs: 1, outputChannelCount: [1],
-        channelCount: 1, channelCountMode: 'explicit' });
-      node.port.onmessage = (e) => {
-        if (!captureWanted) return;
-        if (captureFresh) { M._web_capture_restart(captureSession); captureFresh = false; }
+      M._web_capture_failed(session);
+      say('Kein Mikrofon: ' + error.message);
+      return;
+    }
+    M._web_capture_asking(session, 0);
+    if (!captureWanted || capture) { stream.getTracks().forEach((track) => track.stop()); return; }
+    const opening = { stream, context: null, source: null, node: null };
+    capture = opening;
+    try {
+      const track = stream.getAudioTracks()[0];
+      opening.context = captureContext(track && track.getSettings().sampleRate);
+      await opening.context.audioWorklet.addModule('capture_worklet.js');
+      if (capture !== opening) return;   // let go meanwhile
+      opening.source = opening.context.createMediaStreamSource(stream);
+      opening.node = new AudioWorkletNode(opening.context, 'zirpen-capture', {
+        numberOfInputs: 1, numberOfOutputs: 0, channelCount: 1, channelCountMode: 'explicit' });
+      const contextRate = opening.context.sampleRate;
+      opening.node.port.onmessage = (e) => {
+        if (!captureWanted || capture !== opening) return;
+        if (captureFresh) { M._web_capture_restart(captureSession, contextRate); captureFresh = false; }
         const block = e.data;
         const at = M._web_capture_block(block.length);
         HEAPF32.set(block, at >> 2);
         M._web_capture_push(block.length);
         test.captured += block.length;
       };
-      source.connect(node);
-      node.connect(audio.destination);   // silent: keeps the node running
-      capture = { stream, source, node };
+      opening.source.connect(opening.node);
+      test.captureRate = contextRate;
+      await opening.context.resume();
     } catch (error) {
-      M._web_capture_asking(session, 0);
-      M._web_capture_failed(session);
+      if (capture !== opening) return;
+      stopCapture();
+      M._web_capture_failed(captureSession);
       say('Kein Mikrofon: ' + error.message);
     }
-  };
+  }
+
+  // A context at the track's rate; one the browser cannot make at that rate
+  // (or a track that tells none) runs at the browser's own, which resamples.
+  function captureContext(rate) {
+    if (rate) {
+      try { return new AudioContext({ sampleRate: rate }); } catch (error) { /* below */ }
+    }
+    return new AudioContext();
+  }
 
   function stopCapture() {
     if (!capture) return;
-    capture.source.disconnect();
-    capture.node.disconnect();
-    capture.stream.getTracks().forEach((track) => track.stop());
+    const { stream, context, source, node } = capture;
     capture = null;
+    if (source) source.disconnect();
+    if (node) { node.port.onmessage = null; node.disconnect(); }
+    stream.getTracks().forEach((track) => track.stop());
+    if (context) context.close();
   }
 
   soundButton.addEventListener('click', () => {

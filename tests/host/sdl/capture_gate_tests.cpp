@@ -115,6 +115,59 @@ TEST(CaptureGateAsking, AReadWaitsForTheUsersAnswerAndTimesOutFromIt) {
   }
 }
 
+TEST(CaptureGateRate, ReadingStartsOnceTheSessionsRateCameWithItsFirstFrames) {
+  constexpr uint64_t kNever = UINT64_MAX;
+  constexpr uint32_t kOtherwise = 48000;
+  struct Case {
+    const char* what;
+    uint64_t answer_ns;   // the user's answer to the question (0: none asked)
+    bool refused;         // the session cannot have the device
+    uint64_t opens_ns;    // the device's first block is due a block after this
+    uint32_t device_hz;   // the rate its frames come at
+    uint32_t rate_hz;     // what the wait returns
+    uint64_t min_wait_ns;
+    uint64_t max_wait_ns;
+  };
+  const Case cases[] = {
+      {"opens after 300 ms at 44100 Hz", 0, false, 300'000'000, 44100, 44100, 300'000'000,
+       400'000'000},
+      {"allowed after 5 s, at 22050 Hz", 5'000'000'000, false, 5'000'000'000, 22050, 22050,
+       5'000'000'000, 5'100'000'000},
+      {"refused", 0, true, kNever, 44100, kOtherwise, 0, 0},
+      {"opens and delivers nothing", 0, false, kNever, 44100, kOtherwise,
+       CaptureGate::kFirstFrameTimeoutNs, CaptureGate::kFirstFrameTimeoutNs + 100'000'000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeCapture capture{65536};
+    FakeWall wall;
+    wall.capture = &capture;
+    CaptureGate gate{capture.buffer, wall};
+    gate.start_session(1);
+    if (c.refused) gate.session_failed(1);
+    if (c.answer_ns) gate.session_asking(1, true);
+    wall.on_time = [&](uint64_t t) {
+      if (c.answer_ns && t >= c.answer_ns) gate.session_asking(1, false);
+      if (!capture.started && t >= c.opens_ns) capture.start(1, t, c.device_hz);
+    };
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(gate.await_session_rate(kOtherwise), c.rate_hz);
+    testing::internal::GetCapturedStderr();
+    EXPECT_GE(wall.t, c.min_wait_ns);
+    EXPECT_LE(wall.t, c.max_wait_ns);
+    EXPECT_EQ(gate.timeouts(), c.opens_ns == kNever && !c.refused ? 1u : 0u);
+
+    // The program's first read is the session's frame 0, without a second
+    // wait; a session without frames holds its silence.
+    const uint64_t waited = wall.t;
+    const bool delivers = c.opens_ns != kNever;
+    EXPECT_EQ(number_of(gate.frame(90'000)), 0u);
+    EXPECT_EQ(wall.t, waited);
+    EXPECT_EQ(number_of(gate.frame(90'003)), delivers ? 3u : 0u);
+    EXPECT_EQ(wall.t, waited) << "no wait after the first";
+  }
+}
+
 TEST_F(CaptureGateTest, ADeviceThatWouldNotOpenReadsSilenceWithoutWaiting) {
   gate.start_session(1);
   gate.session_failed(1);

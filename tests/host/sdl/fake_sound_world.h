@@ -76,8 +76,8 @@ class FakeCapture {
       next_block_ns += kWorldBlockNs;
     }
   }
-  void start(uint32_t session, uint64_t at_ns) {
-    buffer.restart(session);
+  void start(uint32_t session, uint64_t at_ns, uint32_t rate_hz = kWorldRate) {
+    buffer.restart(session, rate_hz);
     started = true;
     next_block_ns = at_ns + kWorldBlockNs;  // the first block is there a block later
     delivered = 0;

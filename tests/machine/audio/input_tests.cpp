@@ -3,6 +3,7 @@
 // input filter, and the A/D converter's plain reading.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -178,6 +179,61 @@ TEST_F(InputReads, FilterRunsOverEveryFrameBetweenReads) {
   int changed = 0;
   for (uint64_t f = 0; f < 4800; ++f) changed += every[f] != input_byte(noise[f]);
   EXPECT_GT(changed, 2400) << "the filter did act";
+}
+
+// An input whose device runs at the next rate of a list at every start of
+// reading, as a host learns its device's rate when reading starts.
+class RateOnStart : public AudioInput {
+ public:
+  RateOnStart(std::vector<uint32_t> rates, std::vector<float> frames)
+      : rates_(std::move(rates)), frames_(std::move(frames)) {}
+  uint32_t rate_hz() const override { return rate_hz_; }
+  float frame(uint64_t index) override { return index < frames_.size() ? frames_[index] : 0.0f; }
+  void set_active(bool active) override {
+    if (active) rate_hz_ = rates_[std::min(starts_++, rates_.size() - 1)];
+  }
+
+ private:
+  std::vector<uint32_t> rates_;
+  std::vector<float> frames_;
+  size_t starts_ = 0;
+  uint32_t rate_hz_ = 1;
+};
+
+TEST_F(InputReads, ARateLearnedWhenReadingStartsHoldsForThatSessionAndItsFilter) {
+  // Three seconds of noise; the first reading session runs at 8000 Hz, the
+  // second at 44100 Hz.
+  std::vector<float> noise(3 * 44100);
+  uint32_t x = 777;
+  for (float& s : noise) {
+    x = x * 1103515245 + 12345;
+    s = static_cast<float>((x >> 16) % 2001) / 1000.0f - 1.0f;
+  }
+  RateOnStart input({8000, 44100}, noise);
+  audio.attach(nullptr, &input);
+  audio.set_mix(MixSettings{});  // the input filter on
+  for (uint64_t t = 100'000'000; t < 200'000'000; t += 1'000'000) {
+    ASSERT_EQ(converter_at(t), input_byte(noise[t * 8000 / 1'000'000'000])) << t;
+  }
+  clock_ns = 1'500'000'000;
+  audio.flush();  // a second without reads: the session ends
+  ASSERT_FALSE(audio.input_active());
+
+  // The second session, through the card's filter, reads as a machine that
+  // had the 44100 Hz input from the start.
+  ListInput steady_input(44100, noise);
+  uint64_t steady_ns = 0;
+  MachineAudio steady([&steady_ns] { return steady_ns; });
+  steady.attach(nullptr, &steady_input);
+  steady.set_mix(MixSettings{});
+  int filtered = 0;
+  for (uint64_t t = 2'000'000'000; t < 2'100'000'000; t += 45'000) {
+    steady_ns = t;
+    const uint8_t expected = steady.card_input();
+    ASSERT_EQ(card_at(t), expected) << t;
+    filtered += expected != input_byte(noise[t * 44100 / 1'000'000'000]);
+  }
+  EXPECT_GT(filtered, 1000) << "the filter did act";
 }
 
 }  // namespace
