@@ -69,6 +69,17 @@ async function quietFrame(page, quietMs = 700, timeoutMs = 20000) {
   return Buffer.from(bytes);
 }
 
+// Waits until the machine has run ms of its own time from now, as the
+// headless host's `wait` does: the mouse is a state the program polls, not a
+// queue, so a press followed at once by a move could reach the machine
+// together; after this wait the program has seen what was sent before it,
+// however slowly the browser's machine runs.
+async function machineWait(page, ms, timeoutMs = 20000) {
+  const start = await page.evaluate(() => Module._web_machine_ms());
+  await page.waitForFunction((until) => Module._web_machine_ms() >= until,
+    { timeout: timeoutMs, polling: 20 }, start + ms);
+}
+
 // The page position of screen pixel (x, y).
 async function screenPoint(page, x, y) {
   const box = await page.evaluate(() => {
@@ -92,5 +103,6 @@ function pixelDifference(a, b) {
 }
 
 module.exports.quietFrame = quietFrame;
+module.exports.machineWait = machineWait;
 module.exports.screenPoint = screenPoint;
 module.exports.pixelDifference = pixelDifference;
