@@ -65,8 +65,8 @@ web-run: web
 # The page in Debian's Chromium, headless, against the headless host
 # (tests/web/); not part of `make test` yet.
 web-test: web
-	cmake --build build -j $(JOBS) --target zirpen
-	node --test tests/web/screen.test.js tests/web/storage.test.js tests/web/files.test.js
+	cmake --build build -j $(JOBS) --target zirpen zirpen_sound_encode
+	node --test tests/web/screen.test.js tests/web/storage.test.js tests/web/files.test.js tests/web/codecs.test.js
 
 FUZZ_SECONDS ?= 600
 fuzz: setup
