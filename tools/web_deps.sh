@@ -27,7 +27,7 @@ DEPS=$(cd "$DEPS" && pwd)
 PREFIX=$DEPS/prefix
 STAMP=$PREFIX/.stamp
 WANT="$(cd "$ROOT/tools" && find web_deps.sh web_deps -type f | LC_ALL=C sort | xargs sha256sum | sha256sum | cut -d' ' -f1) \
-$(dpkg-query -W -f='${Version} ' emscripten clang-14)"
+$(dpkg-query -W -f='${Version} ' emscripten clang-14 2>/dev/null || true)"
 if [ -f "$STAMP" ] && [ "$(cat "$STAMP")" = "$WANT" ]; then
   echo "web_deps: $PREFIX is up to date"
   exit 0
@@ -90,8 +90,10 @@ BUILD=$DEPS/build
 if [ -d "$BUILD" ] && [ ! -f "$BUILD/build.ninja" ]; then rm -rf "$BUILD"; fi
 echo "web_deps: building into $PREFIX"
 # --fresh: the configuration is made again (the toolchain may have changed);
-# Ninja still compiles only what changed.
-cmake --fresh -S "$ROOT/tools/web_deps" -B "$BUILD" -G Ninja \
+# Ninja still compiles only what changed. The compiler's flags are the
+# toolchain's and the project's alone (CMake would add the environment's
+# CFLAGS).
+CFLAGS= cmake --fresh -S "$ROOT/tools/web_deps" -B "$BUILD" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$ROOT/tools/web_deps/wasm32.cmake" \
   -DWEB_DEPS_SOURCES="$SRC" -DCMAKE_INSTALL_PREFIX="$PREFIX" >"$DEPS/build.log" 2>&1 \
   || { tail -30 "$DEPS/build.log"; exit 1; }
