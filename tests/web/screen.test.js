@@ -25,7 +25,7 @@ test('the page shows what the headless host shows', async (t) => {
     'wait 1000', 'shot start.png',
     ...LOAD.flatMap((k) => ['key ' + k, 'wait 300']),
     'shot loaded.png',
-    ...DRAG.map(([x, y, b]) => `mouse ${x} ${y} ${b}`), 'wait 300',
+    ...DRAG.flatMap(([x, y, b]) => [`mouse ${x} ${y} ${b}`, 'wait 300']),
     'key 0x34', 'wait 1000', 'shot louder.png',
     'key 0x51', ''].join('\n'));
 
@@ -55,11 +55,16 @@ test('the page shows what the headless host shows', async (t) => {
     const loaded = await quietFrame(page);
     assert.deepStrictEqual(pixelDifference(loaded, readPng(path.join(work, 'loaded.png')).rgba),
       { count: 0, first: null });
+    // Each step of the drag held for a while, on both hosts: the selection
+    // starts where the program reads the mouse after it has seen the press,
+    // so a move that follows the press at once would move the start with it
+    // whenever the program happens to look between the two.
     for (const [x, y, b] of DRAG) {
       const p = await screenPoint(page, x, y);
       await page.mouse.move(p.x, p.y);
       if (b && x === DRAG[0][0]) await page.mouse.down();
       if (!b) await page.mouse.up();
+      await quietFrame(page, 300);
     }
     await quietFrame(page, 400);
     await page.keyboard.press('4');
