@@ -7,9 +7,9 @@
 #
 # FOLDER/prefix holds the static libraries, headers and .pc files;
 # FOLDER/prefix/.stamp marks a finished build and names what it was built
-# from: a checksum of this script and of tools/web_deps/, and the versions of
-# Debian's emscripten and clang. Any change to them builds again (delete the
-# stamp to build again by hand).
+# from: a checksum of this script and of tools/web_deps/ (but its README),
+# and the versions of Debian's emscripten and clang. Any change to them
+# builds again (delete the stamp to build again by hand).
 # The sources come through `apt-get source` with a private apt configuration
 # inside FOLDER/apt (its own state, cache and deb-src list); the system's apt
 # configuration is neither read for sources nor written. They are unpacked
@@ -26,7 +26,7 @@ mkdir -p "$DEPS"
 DEPS=$(cd "$DEPS" && pwd)
 PREFIX=$DEPS/prefix
 STAMP=$PREFIX/.stamp
-WANT="$(cd "$ROOT/tools" && find web_deps.sh web_deps -type f | LC_ALL=C sort | xargs sha256sum | sha256sum | cut -d' ' -f1) \
+WANT="$(cd "$ROOT/tools" && find web_deps.sh web_deps -type f ! -name '*.md' | LC_ALL=C sort | xargs sha256sum | sha256sum | cut -d' ' -f1) \
 $(dpkg-query -W -f='${Version} ' emscripten clang-14 2>/dev/null || true)"
 if [ -f "$STAMP" ] && [ "$(cat "$STAMP")" = "$WANT" ]; then
   echo "web_deps: $PREFIX is up to date"
