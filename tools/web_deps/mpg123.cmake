@@ -26,6 +26,8 @@ target_include_directories(mpg123 PRIVATE ${CONFIG}/mpg123 ${MPG123}/src ${MPG12
   ${MPG123}/src/libmpg123 ${HEADERS})
 target_compile_definitions(mpg123 PRIVATE HAVE_CONFIG_H OPT_GENERIC REAL_IS_FLOAT NEWOLD_WRITE_SAMPLE
   PACKAGE_VERSION="${MPG123_VERSION}")
+# The options its configure script picks (and -funroll-all-loops, which
+# clang ignores).
 target_compile_options(mpg123 PRIVATE
   -O2 -fomit-frame-pointer -finline-functions -ffast-math)
 
