@@ -72,7 +72,7 @@ web-run: web
 
 # The page in Debian's Chromium, headless (WEB_CHECKS above).
 web-test: web
-	cmake --build build -j $(JOBS) --target zirpen
+	cmake --build build -j $(JOBS) --target zirpen zirpen_sound_encode
 	$(WEB_CHECKS)
 
 FUZZ_SECONDS ?= 600

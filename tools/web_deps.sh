@@ -6,13 +6,19 @@
 #   sh tools/web_deps.sh [FOLDER]      (default: build-web-deps)
 #
 # FOLDER/prefix holds the static libraries, headers and .pc files;
-# FOLDER/prefix/.stamp marks a finished build (delete it to build again);
-# FOLDER/build/NAME.done marks each library built, so a broken run goes on
-# where it stopped.
+# FOLDER/prefix/.stamp marks a finished build and names what it was built
+# from: a checksum of this script and of tools/web_deps/ (but its README),
+# and the versions of Debian's emscripten and clang. Any change to them
+# builds again (delete the stamp to build again by hand).
 # The sources come through `apt-get source` with a private apt configuration
 # inside FOLDER/apt (its own state, cache and deb-src list); the system's apt
-# configuration is neither read for sources nor written.
-# pkg-config sees only FOLDER/prefix, never the host's .pc files.
+# configuration is neither read for sources nor written. They are unpacked
+# with Debian's patches applied into FOLDER/src.
+# The libraries are compiled by one CMake project of ours,
+# tools/web_deps/CMakeLists.txt, in FOLDER/build with Ninja: no configure
+# script and no compiler check runs (the libraries' own builds made an emcc
+# link for each of hundreds of checks). A broken build goes on where it
+# stopped.
 set -e
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 DEPS=${1:-$ROOT/build-web-deps}
@@ -20,8 +26,8 @@ mkdir -p "$DEPS"
 DEPS=$(cd "$DEPS" && pwd)
 PREFIX=$DEPS/prefix
 STAMP=$PREFIX/.stamp
-# The stamp names what was built; a change to this list builds again.
-WANT="libogg flac libvorbis opus mpg123 lame libsndfile v1"
+WANT="$(cd "$ROOT/tools" && find web_deps.sh web_deps -type f ! -name '*.md' | LC_ALL=C sort | xargs sha256sum | sha256sum | cut -d' ' -f1) \
+$(dpkg-query -W -f='${Version} ' emscripten clang-14 2>/dev/null || true)"
 if [ -f "$STAMP" ] && [ "$(cat "$STAMP")" = "$WANT" ]; then
   echo "web_deps: $PREFIX is up to date"
   exit 0
@@ -31,7 +37,6 @@ fi
 # first on the PATH.
 export NODE_PATH=/usr/share/nodejs
 JOBS=${JOBS:-2}
-NICE="nice -n 10"
 
 # --- sources, through a private apt configuration --------------------------
 APT=$DEPS/apt
@@ -80,66 +85,21 @@ for pkg in libogg flac libvorbis opus mpg123 lame libsndfile; do
 done
 
 # --- the build --------------------------------------------------------------
-mkdir -p "$PREFIX"
-export PKG_CONFIG_LIBDIR="$PREFIX/lib/pkgconfig"
-export PKG_CONFIG_PATH=""
-
-export EM_PKG_CONFIG_PATH="$PREFIX/lib/pkgconfig"
-CFLAGS_WEB="-O2"
 BUILD=$DEPS/build
-mkdir -p "$BUILD"
-
-# cmake_build NAME ARGS...: configures, builds and installs a CMake project.
-cmake_build() {
-  name=$1; shift
-  [ -f "$BUILD/$name.done" ] && return 0
-  dir=$(source_dir "$name")
-  rm -rf "$BUILD/$name"
-  echo "web_deps: $name"
-  $NICE emcmake cmake -S "$dir" -B "$BUILD/$name" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX" \
-    -DCMAKE_FIND_ROOT_PATH="$PREFIX" -DBUILD_SHARED_LIBS=OFF \
-    -DCMAKE_C_FLAGS="$CFLAGS_WEB -pthread" -DCMAKE_CXX_FLAGS="$CFLAGS_WEB -pthread" \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="/usr/bin/node;--no-experimental-fetch" \
-    -DBUILD_TESTING=OFF "$@" >"$BUILD/$name.log" 2>&1 || { tail -30 "$BUILD/$name.log"; exit 1; }
-  $NICE cmake --build "$BUILD/$name" -j "$JOBS" >>"$BUILD/$name.log" 2>&1 || { tail -30 "$BUILD/$name.log"; exit 1; }
-  cmake --install "$BUILD/$name" >>"$BUILD/$name.log" 2>&1
-  touch "$BUILD/$name.done"
-}
-# The older config.sub files know no wasm32 or emscripten: a 32-bit host
-# with the same type sizes, so that configure cross-compiles (it cannot run
-# what emcc makes) and the libraries' assembler stays off by their options.
-AUTOTOOLS_HOST=i686-pc-linux-gnu
-# autotools_build NAME ARGS...: configures, builds and installs an autotools
-# project out of its source folder.
-autotools_build() {
-  name=$1; shift
-  [ -f "$BUILD/$name.done" ] && return 0
-  dir=$(source_dir "$name")
-  rm -rf "$BUILD/$name"
-  mkdir -p "$BUILD/$name"
-  echo "web_deps: $name"
-  (cd "$BUILD/$name" && CFLAGS="$CFLAGS_WEB -pthread" $NICE emconfigure "$dir/configure" \
-    --host="$AUTOTOOLS_HOST" --prefix="$PREFIX" --disable-shared --enable-static "$@" \
-    >"$BUILD/$name.log" 2>&1) || { tail -30 "$BUILD/$name.log"; exit 1; }
-  (cd "$BUILD/$name" && $NICE emmake make -j "$JOBS" >>"$BUILD/$name.log" 2>&1 && emmake make install >>"$BUILD/$name.log" 2>&1) \
-    || { tail -30 "$BUILD/$name.log"; exit 1; }
-  touch "$BUILD/$name.done"
-}
-
-cmake_build libogg -DINSTALL_DOCS=OFF
-cmake_build flac -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_DOCS=OFF -DBUILD_CXXLIBS=OFF \
-  -DINSTALL_MANPAGES=OFF -DWITH_OGG=ON -DWITH_STACK_PROTECTOR=OFF -DWITH_FORTIFY_SOURCE=OFF -DWITH_ASM=OFF
-cmake_build libvorbis
-# Debian's opus 1.3.1 tarball lacks a file its CMake build includes: autotools.
-autotools_build opus --disable-extra-programs --disable-doc --disable-intrinsics \
-  --disable-stack-protector --disable-rtcd
-autotools_build mpg123 --with-cpu=generic_fpu --disable-modules \
-  --with-default-audio=dummy --with-audio=dummy --disable-largefile
-autotools_build lame --disable-frontend --disable-decoder --disable-gtktest --disable-analyzer-hooks
-cmake_build libsndfile -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_REGTEST=OFF \
-  -DENABLE_CPACK=OFF -DENABLE_PACKAGE_CONFIG=ON -DINSTALL_MANPAGES=OFF -DENABLE_EXTERNAL_LIBS=ON \
-  -DENABLE_MPEG=ON -DENABLE_EXPERIMENTAL=OFF -DENABLE_BOW_DOCS=OFF
-
+# A folder of the earlier per-library build is no CMake build of this project.
+if [ -d "$BUILD" ] && [ ! -f "$BUILD/build.ninja" ]; then rm -rf "$BUILD"; fi
+echo "web_deps: building into $PREFIX"
+# --fresh: the configuration is made again (the toolchain may have changed);
+# Ninja still compiles only what changed. The compiler's flags are the
+# toolchain's and the project's alone (CMake would add the environment's
+# CFLAGS).
+CFLAGS= cmake --fresh -S "$ROOT/tools/web_deps" -B "$BUILD" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$ROOT/tools/web_deps/wasm32.cmake" \
+  -DWEB_DEPS_SOURCES="$SRC" -DCMAKE_INSTALL_PREFIX="$PREFIX" >"$DEPS/build.log" 2>&1 \
+  || { tail -30 "$DEPS/build.log"; exit 1; }
+cmake --build "$BUILD" -j "$JOBS" >>"$DEPS/build.log" 2>&1 || { tail -30 "$DEPS/build.log"; exit 1; }
+# The prefix holds this build's files only.
+rm -rf "$PREFIX"
+cmake --install "$BUILD" >>"$DEPS/build.log" 2>&1
 echo "$WANT" >"$STAMP"
 echo "web_deps: done in $PREFIX"

@@ -13,69 +13,18 @@ const os = require('node:os');
 const path = require('node:path');
 const { startServer, launch, quietFrame } = require('./page_session');
 const { runHeadless } = require('./headless_run');
-
-// An 8-bit mono WAV at 11025 Hz: 4000 samples of a rising tone, so a fade
-// changes every byte's neighbourhood differently.
-function toneWav() {
-  const samples = Buffer.alloc(4000);
-  for (let i = 0; i < samples.length; i++) {
-    samples[i] = 128 + Math.round(100 * Math.sin(i * i * 0.00005));
-  }
-  const header = Buffer.alloc(44);
-  header.write('RIFF', 0, 'latin1');
-  header.writeUInt32LE(36 + samples.length, 4);
-  header.write('WAVEfmt ', 8, 'latin1');
-  header.writeUInt32LE(16, 16);
-  header.writeUInt16LE(1, 20);      // PCM
-  header.writeUInt16LE(1, 22);      // mono
-  header.writeUInt32LE(11025, 24);
-  header.writeUInt32LE(11025, 28);  // bytes per second
-  header.writeUInt16LE(1, 32);      // bytes per frame
-  header.writeUInt16LE(8, 34);      // bits
-  header.write('data', 36, 'latin1');
-  header.writeUInt32LE(samples.length, 40);
-  return Buffer.concat([header, samples]);
-}
-
-// The mask field holds "samples/*.voc" (13 characters), and later the last
-// name; typing only overwrites it: a name is typed with blanks over the rest.
-const FIELD = 'samples/*.voc'.length;
-const over = (name) => name + ' '.repeat(FIELD - name.length);
+const { load, save, headlessScript, runInPage } = require('./editor_steps');
+const { toneWav } = require('./wav');
 
 // The steps, for both hosts: load the tone (Shift-F10), fade the whole
 // recording out (A), save it as WAV, FLAC and AIFF (Shift-F9), then load the
 // FLAC file back as a new recording and save that as WAV.
-const load = (name) => [['key', 'Shift-F10'], ['type', over(name)], ['key', 'Enter'], ['key', 'Enter']];
-const save = (name) => [['key', 'Shift-F9'], ['type', over(name)], ['key', 'Enter']];
 const STEPS = [
   ...load('ton.wav'), ['key', 'A'],
   ...save('leiser.wav'), ...save('leiser.flac'), ...save('leiser.aif'),
   ...load('leiser.flac'), ...save('zurueck.wav'),
 ];
 const SAVED = ['leiser.wav', 'leiser.flac', 'leiser.aif', 'zurueck.wav'];
-
-const HEADLESS_KEY = { 'Shift-F10': 'Shift-F10', 'Shift-F9': 'Shift-F9', Enter: 'Enter', A: '0x41' };
-const PAGE_KEYS = { 'Shift-F10': ['Shift', 'F10'], 'Shift-F9': ['Shift', 'F9'], Enter: ['Enter'], A: ['Shift', 'A'] };
-
-function headlessScript(steps) {
-  const lines = ['wait 1000'];
-  for (const [what, arg] of steps) lines.push(what === 'key' ? `key ${HEADLESS_KEY[arg]}` : `type ${arg}`, 'wait 500');
-  return [...lines, 'wait 1000', 'key 0x51', ''].join('\n');
-}
-
-async function runInPage(page, steps) {
-  for (const [what, arg] of steps) {
-    if (what === 'type') {
-      await page.keyboard.type(arg);
-    } else {
-      const keys = [...PAGE_KEYS[arg]];
-      for (const key of keys) await page.keyboard.down(key);
-      for (const key of keys.reverse()) await page.keyboard.up(key);
-    }
-    await quietFrame(page, 400);
-  }
-  await quietFrame(page);
-}
 
 test('sound files through the page equal the headless host\'s', async (t) => {
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'zirpen-web-files-'));

@@ -95,8 +95,7 @@ test('a recording from the microphone in the page equals the headless host\'s', 
   assert.strictEqual(whole.length, HEADLESS_EDIT_SIZE, 'the whole buffer recorded headless');
   assert.ok(!whole.includes(128), 'the headless recording is the loop throughout');
 
-  const port = 8200 + Math.floor(Math.random() * 500);
-  const server = await startServer(port);
+  const server = await startServer();
   const browser = await launch(['--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream',
     `--use-file-for-fake-audio-capture=${loop}`], path.join(scratch, 'chromium'));
   t.after(async () => { await browser.close(); server.kill(); });
@@ -106,7 +105,7 @@ test('a recording from the microphone in the page equals the headless host\'s', 
 
   // The settings go into the folder through the bar; the editor reads them
   // at its next start.
-  await page.goto(`http://localhost:${port}/`);
+  await page.goto(server.url);
   await quietFrame(page);
   await (await page.$('#file')).uploadFile(ini);
   await page.waitForFunction(() => document.getElementById('note').textContent.includes('zirpen.ini'));

@@ -173,8 +173,11 @@ var Module = (function () {
     setTimeout(() => URL.revokeObjectURL(url), 10000);
   }
 
-  // Files from the chooser or dropped on the page go into the folder.
-  async function copyIn(files) {
+  // Files from the chooser or dropped on the page go into the folder. The
+  // list is taken before the first wait: the chooser's list empties when its
+  // value is reset, which its handler does at once.
+  async function copyIn(chosen) {
+    const files = Array.from(chosen);
     const names = [];
     for (const file of files) {
       const bytes = new Uint8Array(await file.arrayBuffer());
