@@ -106,6 +106,10 @@ void WebHost::idle(machine::Machine& m) {
       wait_ns = kFrameIntervalNs - since_ns;
     }
   }
+  // Every frame up to now goes to the ring before the thread sleeps: the
+  // worklet plays them while the program waits, instead of after the
+  // silence of the idle spell (a late scrap of the tone's end).
+  m.flush_audio();
   clock_.begin_idle();
   const bool input_came = input_queue_.wait(wait_ns);
   if (clock_.end_idle()) skip_audio(m);
