@@ -4,9 +4,9 @@
 JOBS ?= $(shell nproc)
 
 # The page in Debian's Chromium, headless, against the native editor's
-# headless host: every *.test.js in tests/web/, two at a time (they mostly
+# headless host: every *.test.js in tests/web/, four at a time (they mostly
 # wait for the page).
-WEB_CHECKS = node --test --test-reporter=spec --test-concurrency=2 tests/web/
+WEB_CHECKS = node --test --test-reporter=spec --test-concurrency=4 tests/web/
 
 # Every build folder is a Ninja build (tools/setup.sh installs ninja-build);
 # one made by an older checkout with make's generator is configured anew.
