@@ -33,9 +33,9 @@ struct Machine::Devices {
 
   Devices(Machine& m, Host& host, PortBus& bus, const MachineConfig& config)
       : vga(bus),
-        timer([&host] { return host.now_ns(); }),
+        timer(host),
         mouse(config.has_mouse),
-        audio([&host] { return host.now_ns(); }) {
+        audio(host) {
     if (config.sb_base) sound_blaster = std::make_unique<SoundBlaster>(bus, *config.sb_base, audio);
 
     // A timer read lets the host advance its clock first (headless) and
@@ -86,19 +86,19 @@ const MachineConfig& Machine::config() const { return config_; }
 
 void Machine::port_access() {
   host_.advance(*this, kPortAccessNs);
-  devices_->audio.tick();
+  devices_->audio.tick(host_.now_ns());
   touch();
 }
 
 void Machine::video_access(uint64_t ns) {
   host_.advance_video(*this, ns);
-  devices_->audio.tick();
+  devices_->audio.tick(host_.now_ns());
   touch();
 }
 
 void Machine::input_poll(InputPoll kind) {
   host_.advance(*this, kInputPollNs);
-  devices_->audio.tick();
+  devices_->audio.tick(host_.now_ns());
   host_.input_poll(*this, kind);
 }
 

@@ -1,5 +1,6 @@
 #include "machine/timer.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace machine {
@@ -17,7 +18,12 @@ constexpr uint8_t mode_of(uint8_t command) {
 }
 }  // namespace
 
-Timer::Timer(std::function<uint64_t()> now_ns) : now_ns_(std::move(now_ns)) { reset(); }
+Timer::Timer(Clock& clock) : clock_(&clock) { reset(); }
+
+Timer::Timer(std::function<uint64_t()> now_ns)
+    : own_clock_(std::make_unique<FunctionClock>(std::move(now_ns))), clock_(own_clock_.get()) {
+  reset();
+}
 
 void Timer::reset() {
   mode_ = 3;
@@ -28,11 +34,19 @@ void Timer::reset() {
   read_high_next_ = false;
   latched_ = false;
   latch_ = 0;
-  start_tick_ = ticks_at(now_ns_());
+  start_tick_ = ticks_at(clock_->now_ns());
 }
 
 uint64_t Timer::ticks_at(uint64_t ns) {
-  // Split so that ns * kInputHz never overflows 64 bits.
+  // kInputHz / kNsPerSecond in lowest terms. For the first 8.6 hours
+  // ns * kTicksPerNsNumerator fits 64 bits: one division, where a
+  // WebAssembly build gets no cheaper division by a constant. Later times
+  // are split so that the product never overflows.
+  constexpr uint64_t kTicksPerNsNumerator = kInputHz / 2;
+  constexpr uint64_t kTicksPerNsDenominator = kNsPerSecond / 2;
+  static_assert(kTicksPerNsNumerator * 2 == kInputHz && kTicksPerNsNumerator % 2 == 1);
+  constexpr uint64_t kFirstSplit = UINT64_MAX / kTicksPerNsNumerator + 1;
+  if (ns < kFirstSplit) return ns * kTicksPerNsNumerator / kTicksPerNsDenominator;
   return ns / kNsPerSecond * kInputHz + ns % kNsPerSecond * kInputHz / kNsPerSecond;
 }
 
@@ -74,7 +88,7 @@ void Timer::write_channel0(uint8_t value) {
       break;
   }
   reload_ = reload == 0 ? 0x10000 : reload;
-  start_tick_ = ticks_at(now_ns_());
+  start_tick_ = ticks_at(clock_->now_ns());
 }
 
 uint8_t Timer::read_channel0() {
@@ -99,16 +113,16 @@ uint8_t Timer::read_channel0() {
 }
 
 uint16_t Timer::current_count() const {
-  const uint64_t elapsed = ticks_at(now_ns_()) - start_tick_;
-  uint32_t count;
-  if (mode_ == 3) {
-    // Square wave: the count steps down by two and reloads twice per period.
-    const uint32_t half = reload_ / 2 == 0 ? 1 : reload_ / 2;
-    count = reload_ - static_cast<uint32_t>(2 * (elapsed % half));
-  } else {
-    // Rate generator (and the modes the program never uses): reload .. 1.
-    count = reload_ - static_cast<uint32_t>(elapsed % reload_);
-  }
+  const uint64_t elapsed = ticks_at(clock_->now_ns()) - start_tick_;
+  // Square wave: the count steps down by two and reloads twice per period.
+  // Rate generator (and the modes the program never uses): reload .. 1.
+  const bool square = mode_ == 3;
+  const uint32_t period = !square ? reload_ : reload_ / 2 == 0 ? 1 : reload_ / 2;
+  // Within an hour of programming the remainder takes a 32-bit division.
+  const uint32_t phase = elapsed <= UINT32_MAX
+                             ? static_cast<uint32_t>(elapsed) % period
+                             : static_cast<uint32_t>(elapsed % period);
+  const uint32_t count = reload_ - (square ? 2 * phase : phase);
   return static_cast<uint16_t>(count);  // 65536 reads as 0
 }
 

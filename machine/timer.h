@@ -8,6 +8,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+
+#include "machine/clock.h"
 
 namespace machine {
 
@@ -17,7 +20,8 @@ class Timer {
   static constexpr uint16_t kChannel0Port = 0x40;
   static constexpr uint16_t kCommandPort = 0x43;
 
-  // now_ns: the clock the count is derived from (the host's clock).
+  // The clock the count is derived from: the host's in a machine.
+  explicit Timer(Clock& clock);
   explicit Timer(std::function<uint64_t()> now_ns);
 
   // Back to the state after power-on: mode 3, reload 65536, low/high access,
@@ -43,7 +47,8 @@ class Timer {
   static uint64_t ticks_at(uint64_t ns);
 
  private:
-  std::function<uint64_t()> now_ns_;
+  std::unique_ptr<FunctionClock> own_clock_;  // a function's, for a timer outside a machine
+  Clock* clock_;
   uint8_t mode_ = 3;
   uint8_t access_ = 3;        // 1 low byte, 2 high byte, 3 low then high
   uint32_t reload_ = 0x10000;

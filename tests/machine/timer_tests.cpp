@@ -44,6 +44,18 @@ TEST_F(TimerTest, TickCountOfClockIsExactAndDoesNotOverflow) {
   EXPECT_EQ(Timer::ticks_at(seconds * 1'000'000'000ull + 500'000'000), seconds * 1193182 + 596591);
 }
 
+TEST_F(TimerTest, TickCountIsExactOnBothSidesOfWhereItsProductWouldOverflow) {
+  // Up to about 8.6 hours the count takes one product and one division,
+  // later it is split; both sides against the exact quotient.
+  const uint64_t split = UINT64_MAX / (Timer::kInputHz / 2) + 1;
+  for (const uint64_t ns : {split - 2'000'000'000, split - 1, split, split + 1,
+                            split + 999'999'999, uint64_t{UINT64_MAX}}) {
+    const auto exact = static_cast<uint64_t>(static_cast<unsigned __int128>(ns) *
+                                             Timer::kInputHz / 1'000'000'000);
+    EXPECT_EQ(Timer::ticks_at(ns), exact) << "at " << ns << " ns";
+  }
+}
+
 TEST_F(TimerTest, RateGeneratorCountsDownFromReloadAndWraps) {
   program_rate(1193);
   EXPECT_EQ(timer.mode(), 2);
@@ -54,7 +66,10 @@ TEST_F(TimerTest, RateGeneratorCountsDownFromReloadAndWraps) {
     uint16_t count;
   };
   for (const Case& c : {Case{0, 1193}, Case{1, 1192}, Case{1192, 1}, Case{1193, 1193},
-                        Case{1198, 1188}, Case{1193 * 1000 + 3, 1190}}) {
+                        Case{1198, 1188}, Case{1193 * 1000 + 3, 1190},
+                        // an hour and more after programming
+                        Case{(1ull << 32) - 1, 918}, Case{1ull << 32, 917},
+                        Case{(1ull << 32) + 3, 914}}) {
     now = ns_for_ticks(Timer::ticks_at(start) + c.elapsed_ticks);
     EXPECT_EQ(read_latched(), c.count) << "after " << c.elapsed_ticks << " ticks";
   }
@@ -96,12 +111,15 @@ TEST_F(TimerTest, CountingRestartsWhenNewReloadIsComplete) {
 }
 
 TEST_F(TimerTest, PowerOnSquareWaveStepsByTwo) {
+  const uint64_t start = Timer::ticks_at(now);
   EXPECT_EQ(timer.mode(), 3);
   EXPECT_EQ(read_latched(), 0);
   advance_ticks(1);
   EXPECT_EQ(read_latched(), 0xFFFE);
   advance_ticks(0x8000 - 1);
   EXPECT_EQ(read_latched(), 0) << "the count reloads twice per period";
+  now = ns_for_ticks(start + (1ull << 32) + 1);
+  EXPECT_EQ(read_latched(), 0xFFFE) << "more than an hour on";
 }
 
 TEST_F(TimerTest, CommandsForOtherChannelsLeaveChannelZeroAlone) {

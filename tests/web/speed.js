@@ -4,7 +4,7 @@
 // the wall time it was awake is its speed in multiples of real time.
 //   node tests/web/speed.js [SECONDS]
 'use strict';
-const { startServer, launch, quietFrame } = require('./page_session');
+const { startServer, launch, loadFirstSample } = require('./page_session');
 
 (async () => {
   const seconds = Number(process.argv[2] || 2);
@@ -15,12 +15,7 @@ const { startServer, launch, quietFrame } = require('./page_session');
     const page = await browser.newPage();
     page.on('pageerror', (e) => console.log('page error:', e.message));
     await page.goto(`http://localhost:${port}/`);
-    await quietFrame(page);
-    for (const keys of [['Shift', 'F10'], ['Enter'], ['Enter']]) {
-      for (const k of keys) await page.keyboard.down(k);
-      for (const k of keys.reverse()) await page.keyboard.up(k);
-      await quietFrame(page, 400);
-    }
+    await loadFirstSample(page);
     const sound = await page.evaluate(() => document.getElementById('sound').textContent);
     const read = () => page.evaluate(() => ({
       machine: Module._web_machine_ms(), slept: Module._web_slept_ms(), wall: performance.now(),
