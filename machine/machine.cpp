@@ -73,7 +73,6 @@ Machine::~Machine() {
 }
 
 Host& Machine::host() { return host_; }
-PortBus& Machine::bus() { return bus_; }
 Vga& Machine::vga() { return devices_->vga; }
 Timer& Machine::timer() { return devices_->timer; }
 InterruptMask& Machine::interrupt_mask() { return devices_->interrupt_mask; }
@@ -100,6 +99,38 @@ void Machine::input_poll(InputPoll kind) {
   host_.advance(*this, kInputPollNs);
   devices_->audio.tick(host_.now_ns());
   host_.input_poll(*this, kind);
+}
+
+uint8_t Machine::in(uint16_t port) {
+  port_access();
+  return bus_.in(port);
+}
+
+void Machine::out(uint16_t port, uint8_t value) {
+  port_access();
+  bus_.out(port, value);
+}
+
+void Machine::outw(uint16_t port, uint16_t value) {
+  port_access();
+  bus_.outw(port, value);
+}
+
+uint8_t Machine::video_read(uint16_t offset) {
+  video_access(kVideoByteAccessNs);
+  return devices_->vga.read(offset);
+}
+
+void Machine::video_write(uint16_t offset, uint8_t value) {
+  video_access(kVideoByteAccessNs);
+  devices_->vga.write(offset, value);
+}
+
+void Machine::video_write32(uint16_t offset, uint32_t value) {
+  video_access(kVideoDwordAccessNs);
+  for (uint16_t k = 0; k < 4; ++k) {
+    devices_->vga.write(static_cast<uint16_t>(offset + k), static_cast<uint8_t>(value >> (8 * k)));
+  }
 }
 
 void Machine::attach_audio(AudioOutput* out, AudioInput* in) { devices_->audio.attach(out, in); }

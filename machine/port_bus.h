@@ -57,10 +57,23 @@ class PortBus {
     return h.read || h.write;
   }
 
-  uint8_t in(uint16_t port);
-  void out(uint16_t port, uint8_t value);
+  // Every access of the program comes through here: kept in the header.
+  uint8_t in(uint16_t port) {
+    const Handler& h = handlers_[owner_[port]];
+    const uint8_t value = h.read ? h.read(port) : 0xFF;
+    if (log_) log_->read(port, value);
+    return value;
+  }
+  void out(uint16_t port, uint8_t value) {
+    if (log_) log_->write(port, value);
+    const Handler& h = handlers_[owner_[port]];
+    if (h.write) h.write(port, value);
+  }
   // A 16-bit output: the low byte goes to port, the high byte to port + 1.
-  void outw(uint16_t port, uint16_t value);
+  void outw(uint16_t port, uint16_t value) {
+    out(port, static_cast<uint8_t>(value & 0xFF));
+    out(static_cast<uint16_t>(port + 1), static_cast<uint8_t>(value >> 8));
+  }
 
   // Every access from now on is also reported to log (null: none). The log
   // attaches and detaches itself.
