@@ -82,13 +82,15 @@ void FrameExchange::publish(Frame& frame, uint64_t stamp) {
     spare_.push_back(std::move(waiting_.front().frame));
     waiting_.pop_front();
   }
-  Frame buffer;
-  if (!spare_.empty()) {
-    buffer = std::move(spare_.back());
+  waiting_.push_back({std::move(frame), stamp});
+  // The program fills a spare buffer next; a new one only while there is
+  // none (a frame's planes are 150 KB to allocate and clear).
+  if (spare_.empty()) {
+    frame = Frame();
+  } else {
+    frame = std::move(spare_.back());
     spare_.pop_back();
   }
-  std::swap(buffer, frame);
-  waiting_.push_back({std::move(buffer), stamp});
 }
 
 bool FrameExchange::take(Frame& frame, uint64_t heard) {
