@@ -14,8 +14,8 @@ const CHROMIUM = process.env.ZIRPEN_CHROMIUM || '/usr/bin/chromium';
 // The page's folder: the web build's, or another build's (ZIRPEN_WEB_PAGE).
 const PAGE = process.env.ZIRPEN_WEB_PAGE || path.join(ROOT, 'build-web/page');
 
-async function startServer(port) {
-  const server = spawn('python3', [path.join(ROOT, 'host/web/serve.py'), PAGE, String(port)],
+async function startServer(port, folder = PAGE) {
+  const server = spawn('python3', [path.join(ROOT, 'host/web/serve.py'), folder, String(port)],
     { stdio: ['ignore', 'pipe', 'inherit'] });
   await new Promise((resolve, reject) => {
     server.stdout.once('data', resolve);

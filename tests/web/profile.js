@@ -22,8 +22,9 @@ function selfTimes(profile) {
     counts.set(name, (counts.get(name) || 0) + 1);
   }
   const idle = new Set(['(idle)', '(program)', '(garbage collector)', 'emscripten_futex_wait']);
-  const busy = [...counts].filter(([name]) => !idle.has(name)).reduce((s, [, c]) => s + c, 0);
-  return { busy, total: profile.samples.length, rows: [...counts].sort((a, b) => b[1] - a[1]) };
+  const rows = [...counts].filter(([name]) => !idle.has(name)).sort((a, b) => b[1] - a[1]);
+  const busy = rows.reduce((sum, [, c]) => sum + c, 0);
+  return { busy, total: profile.samples.length, rows };
 }
 
 (async () => {
@@ -58,10 +59,12 @@ function selfTimes(profile) {
       t.seconds = (p.endTime - p.startTime) / 1e6;
       if (!busiest || t.busy > busiest.busy) busiest = t;
     });
+    const perSample = busiest.seconds * 1000 / busiest.total;
     console.log(`busiest worker: awake in ${busiest.busy} of ${busiest.total} samples ` +
-      `(${busiest.seconds.toFixed(1)} s)`);
+      `(${busiest.seconds.toFixed(1)} s, ${(busiest.busy * perSample).toFixed(0)} ms awake)`);
     for (const [name, count] of busiest.rows.slice(0, 40)) {
-      console.log(`${(100 * count / busiest.busy).toFixed(1).padStart(6)} %  ${name}`);
+      console.log(`${(100 * count / busiest.busy).toFixed(1).padStart(6)} % ` +
+        `${(count * perSample).toFixed(1).padStart(7)} ms  ${name}`);
     }
   } finally {
     await browser.close();
