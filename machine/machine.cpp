@@ -41,11 +41,7 @@ struct Machine::Devices {
     // A timer read lets the host advance its clock first (headless) and
     // deliver input; writes only program the counter.
     timer_channel0 = bus.claim(
-        Timer::kChannel0Port, 1,
-        [this, &host, &m](uint16_t) {
-          host.input_poll(m, InputPoll::kTimer);
-          return timer.read_channel0();
-        },
+        Timer::kChannel0Port, 1, [&m](uint16_t) { return m.read_timer(); },
         [this](uint16_t, uint8_t value) { timer.write_channel0(value); });
     timer_command = bus.claim(Timer::kCommandPort, 1, nullptr,
                               [this](uint16_t, uint8_t value) { timer.write_command(value); });
@@ -101,13 +97,32 @@ void Machine::input_poll(InputPoll kind) {
   host_.input_poll(*this, kind);
 }
 
+uint8_t Machine::read_timer() {
+  host_.input_poll(*this, InputPoll::kTimer);
+  return devices_->timer.read_channel0();
+}
+
+// Every sample clock spins on the timer: a latch command and two reads of
+// the count, two thirds of all port accesses while a sound plays. While the
+// timer holds its ports they are answered here, in plain calls, rather than
+// through the bus's handlers, which a port access reaches in a call through
+// a pointer for whatever device it is; the bus still reports them to the
+// log. Everything else goes through the bus.
 uint8_t Machine::in(uint16_t port) {
   port_access();
+  if (port == Timer::kChannel0Port && bus_.holds(devices_->timer_channel0, port)) {
+    return bus_.report_read(port, read_timer());
+  }
   return bus_.in(port);
 }
 
 void Machine::out(uint16_t port, uint8_t value) {
   port_access();
+  if (port == Timer::kCommandPort && bus_.holds(devices_->timer_command, port)) {
+    bus_.report_write(port, value);
+    devices_->timer.write_command(value);
+    return;
+  }
   bus_.out(port, value);
 }
 

@@ -99,6 +99,8 @@ class Machine {
   // The program touched the machine (a port or video memory): counts
   // towards the host's next turn.
   void touch();
+  // A read of the timer's count: the host's input turn, then the count.
+  uint8_t read_timer();
 
   std::unique_ptr<Devices> devices_;
   uint32_t touches_ = 0;

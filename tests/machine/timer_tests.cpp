@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "fake_host.h"
 #include "machine/machine.h"
 #include "machine/pc.h"
@@ -154,6 +157,28 @@ TEST(TimerPorts, ProgramSequenceThroughPortsFollowsHostClock) {
   EXPECT_EQ(later_low | later_high << 8, 1193 - 20);
   // Unlatched, a read sees the clock after its own poll: 50 ticks.
   EXPECT_EQ(pc::in(0x40), (1193 - 50) & 0xFF);
+  pc::install(nullptr);
+}
+
+TEST(TimerPorts, AClaimThatTakesTheTimersPortsOverAnswersTheProgramUntilGivenBack) {
+  machine_test::FakeHost host;
+  machine::Machine m(host, machine::MachineConfig{});
+  pc::install(&m);
+  using Write = std::pair<uint16_t, uint8_t>;
+  std::vector<Write> written;
+  {
+    auto other = m.bus().claim(
+        Timer::kChannel0Port, 4, [](uint16_t) { return uint8_t{0x5A}; },
+        [&](uint16_t port, uint8_t value) { written.emplace_back(port, value); });
+    EXPECT_EQ(pc::in(0x40), 0x5A);
+    pc::out(0x43, 0x34);
+    EXPECT_EQ(written, (std::vector<Write>{{0x43, 0x34}}));
+    EXPECT_TRUE(host.polls.empty()) << "the timer's read did not answer";
+  }
+  // Given back, the ports belong to nobody: the timer does not get them back.
+  EXPECT_EQ(pc::in(0x40), 0xFF);
+  pc::out(0x43, 0x34);
+  EXPECT_EQ(m.timer().mode(), 3) << "the command reached no timer";
   pc::install(nullptr);
 }
 
