@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "machine/clock.h"
+
 namespace machine {
 
 class Machine;
@@ -27,14 +29,15 @@ inline constexpr uint64_t kVideoDwordAccessNs = 2 * kVideoBusCycleNs;
 // Which kind of input the program just asked for.
 enum class InputPoll { kMouse, kKeyTest, kKeyRead, kKeyboardFlags, kTimer };
 
-class Host {
+class Host : public Clock {
  public:
   virtual ~Host() = default;
 
   // Machine time in nanoseconds since power-on. It moves only by what the
   // machine charges through advance() and by what the host adds itself
-  // (script waits headless; idle time and stalls in a window).
-  virtual uint64_t now_ns() = 0;
+  // (script waits headless; idle time and stalls in a window). The devices
+  // read it as their Clock.
+  uint64_t now_ns() override = 0;
 
   // The program spent machine time: the machine charges kPortAccessNs for
   // every port access and kInputPollNs for every input poll, before the

@@ -33,19 +33,15 @@ struct Machine::Devices {
 
   Devices(Machine& m, Host& host, PortBus& bus, const MachineConfig& config)
       : vga(bus),
-        timer([&host] { return host.now_ns(); }),
+        timer(host),
         mouse(config.has_mouse),
-        audio([&host] { return host.now_ns(); }) {
+        audio(host) {
     if (config.sb_base) sound_blaster = std::make_unique<SoundBlaster>(bus, *config.sb_base, audio);
 
     // A timer read lets the host advance its clock first (headless) and
     // deliver input; writes only program the counter.
     timer_channel0 = bus.claim(
-        Timer::kChannel0Port, 1,
-        [this, &host, &m](uint16_t) {
-          host.input_poll(m, InputPoll::kTimer);
-          return timer.read_channel0();
-        },
+        Timer::kChannel0Port, 1, [&m](uint16_t) { return m.read_timer(); },
         [this](uint16_t, uint8_t value) { timer.write_channel0(value); });
     timer_command = bus.claim(Timer::kCommandPort, 1, nullptr,
                               [this](uint16_t, uint8_t value) { timer.write_command(value); });
@@ -73,7 +69,6 @@ Machine::~Machine() {
 }
 
 Host& Machine::host() { return host_; }
-PortBus& Machine::bus() { return bus_; }
 Vga& Machine::vga() { return devices_->vga; }
 Timer& Machine::timer() { return devices_->timer; }
 InterruptMask& Machine::interrupt_mask() { return devices_->interrupt_mask; }
@@ -86,20 +81,71 @@ const MachineConfig& Machine::config() const { return config_; }
 
 void Machine::port_access() {
   host_.advance(*this, kPortAccessNs);
-  devices_->audio.tick();
+  devices_->audio.tick(host_.now_ns());
   touch();
 }
 
 void Machine::video_access(uint64_t ns) {
   host_.advance_video(*this, ns);
-  devices_->audio.tick();
+  devices_->audio.tick(host_.now_ns());
   touch();
 }
 
 void Machine::input_poll(InputPoll kind) {
   host_.advance(*this, kInputPollNs);
-  devices_->audio.tick();
+  devices_->audio.tick(host_.now_ns());
   host_.input_poll(*this, kind);
+}
+
+uint8_t Machine::read_timer() {
+  host_.input_poll(*this, InputPoll::kTimer);
+  return devices_->timer.read_channel0();
+}
+
+// Every sample clock spins on the timer: a latch command and two reads of
+// the count, two thirds of all port accesses while a sound plays. While the
+// timer holds its ports they are answered here, in plain calls, rather than
+// through the bus's handlers, which a port access reaches in a call through
+// a pointer for whatever device it is; the bus still reports them to the
+// log. Everything else goes through the bus.
+uint8_t Machine::in(uint16_t port) {
+  port_access();
+  if (port == Timer::kChannel0Port && bus_.holds(devices_->timer_channel0, port)) {
+    return bus_.report_read(port, read_timer());
+  }
+  return bus_.in(port);
+}
+
+void Machine::out(uint16_t port, uint8_t value) {
+  port_access();
+  if (port == Timer::kCommandPort && bus_.holds(devices_->timer_command, port)) {
+    bus_.report_write(port, value);
+    devices_->timer.write_command(value);
+    return;
+  }
+  bus_.out(port, value);
+}
+
+void Machine::outw(uint16_t port, uint16_t value) {
+  port_access();
+  bus_.outw(port, value);
+}
+
+uint8_t Machine::video_read(uint16_t offset) {
+  video_access(kVideoByteAccessNs);
+  return devices_->vga.read(offset);
+}
+
+void Machine::video_write(uint16_t offset, uint8_t value) {
+  video_access(kVideoByteAccessNs);
+  devices_->vga.write(offset, value);
+}
+
+void Machine::video_write32(uint16_t offset, uint32_t value) {
+  video_access(kVideoDwordAccessNs);
+  for (uint16_t k = 0; k < 4; ++k) {
+    devices_->vga.write(static_cast<uint16_t>(offset + k), static_cast<uint8_t>(value >> (8 * k)));
+  }
 }
 
 void Machine::attach_audio(AudioOutput* out, AudioInput* in) { devices_->audio.attach(out, in); }

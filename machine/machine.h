@@ -46,7 +46,7 @@ class Machine {
   Machine& operator=(const Machine&) = delete;
 
   Host& host();
-  PortBus& bus();
+  PortBus& bus() { return bus_; }
   Vga& vga();
   Timer& timer();
   InterruptMask& interrupt_mask();
@@ -70,6 +70,17 @@ class Machine {
   // the host deliver what is pending.
   void input_poll(InputPoll kind);
 
+  // The program's port and video memory accesses (pc.h): each charges its
+  // machine time and touches as above, then reaches the bus or the VGA. A
+  // 16-bit output costs what a byte costs; a 32-bit store to video memory
+  // reaches the 16-bit card as two cycles.
+  uint8_t in(uint16_t port);
+  void out(uint16_t port, uint8_t value);
+  void outw(uint16_t port, uint16_t value);
+  uint8_t video_read(uint16_t offset);
+  void video_write(uint16_t offset, uint8_t value);
+  void video_write32(uint16_t offset, uint32_t value);
+
   // Sound. A host hands over where the output goes and where the input
   // comes from (either may be null); the machine renders the output as
   // machine time passes, from the machine time of this call on.
@@ -88,6 +99,8 @@ class Machine {
   // The program touched the machine (a port or video memory): counts
   // towards the host's next turn.
   void touch();
+  // A read of the timer's count: the host's input turn, then the count.
+  uint8_t read_timer();
 
   std::unique_ptr<Devices> devices_;
   uint32_t touches_ = 0;

@@ -1,7 +1,7 @@
 // The program's hardware calls, forwarded to the installed machine. Calls
 // that ask for input let the host deliver it first; port and video memory
 // accesses charge their machine time and give the host its turn now and
-// then.
+// then (Machine::in and the rest).
 #include "machine/pc.h"
 
 #include <cstdarg>
@@ -39,45 +39,17 @@ machine::Machine& current() {
   return *g_machine;
 }
 
-namespace {
-// The machine for a video memory access of ns, with its machine time charged.
-machine::Machine& video_accessed(uint64_t ns) {
-  machine::Machine& m = current();
-  m.video_access(ns);
-  return m;
-}
+uint8_t in(uint16_t port) { return current().in(port); }
 
-// The machine for a port access, with the access's machine time charged.
-machine::Machine& port_accessed() {
-  machine::Machine& m = current();
-  m.port_access();
-  return m;
-}
-}  // namespace
+void out(uint16_t port, uint8_t value) { current().out(port, value); }
 
-uint8_t in(uint16_t port) { return port_accessed().bus().in(port); }
+void outw(uint16_t port, uint16_t value) { current().outw(port, value); }
 
-void out(uint16_t port, uint8_t value) { port_accessed().bus().out(port, value); }
+uint8_t vram_read(uint16_t offset) { return current().video_read(offset); }
 
-// One 16-bit access on the bus: it costs what a byte access costs.
-void outw(uint16_t port, uint16_t value) { port_accessed().bus().outw(port, value); }
+void vram_write(uint16_t offset, uint8_t value) { current().video_write(offset, value); }
 
-// A byte access is one cycle of the video card's 16-bit bus.
-uint8_t vram_read(uint16_t offset) {
-  return video_accessed(machine::kVideoByteAccessNs).vga().read(offset);
-}
-
-void vram_write(uint16_t offset, uint8_t value) {
-  video_accessed(machine::kVideoByteAccessNs).vga().write(offset, value);
-}
-
-// A 32-bit store reaches the 16-bit card as two cycles.
-void vram_write32(uint16_t offset, uint32_t value) {
-  machine::Vga& vga = video_accessed(machine::kVideoDwordAccessNs).vga();
-  for (uint16_t k = 0; k < 4; ++k) {
-    vga.write(static_cast<uint16_t>(offset + k), static_cast<uint8_t>(value >> (8 * k)));
-  }
-}
+void vram_write32(uint16_t offset, uint32_t value) { current().video_write32(offset, value); }
 
 void bios_set_mode(uint8_t mode) { current().vga().set_mode(mode); }
 

@@ -22,24 +22,6 @@ PortBus::Claim PortBus::claim(uint16_t first, uint16_t count, ReadFn read, Write
   return Claim(this, first, count, slot);
 }
 
-uint8_t PortBus::in(uint16_t port) {
-  const Handler& h = handlers_[owner_[port]];
-  const uint8_t value = h.read ? h.read(port) : 0xFF;
-  if (log_) log_->read(port, value);
-  return value;
-}
-
-void PortBus::out(uint16_t port, uint8_t value) {
-  if (log_) log_->write(port, value);
-  const Handler& h = handlers_[owner_[port]];
-  if (h.write) h.write(port, value);
-}
-
-void PortBus::outw(uint16_t port, uint16_t value) {
-  out(port, static_cast<uint8_t>(value & 0xFF));
-  out(static_cast<uint16_t>(port + 1), static_cast<uint8_t>(value >> 8));
-}
-
 // A claim gives back only the ports that are still its own: where a later
 // claim took some of them over, they stay with that one.
 void PortBus::release(uint16_t first, uint16_t count, uint16_t slot) {

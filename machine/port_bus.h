@@ -38,6 +38,7 @@ class PortBus {
     ~Claim();
 
    private:
+    friend class PortBus;
     void release();
     PortBus* bus_ = nullptr;
     uint16_t first_ = 0;
@@ -57,14 +58,43 @@ class PortBus {
     return h.read || h.write;
   }
 
-  uint8_t in(uint16_t port);
-  void out(uint16_t port, uint8_t value);
+  // Whether claim still holds port: no later claim took it over.
+  bool holds(const Claim& claim, uint16_t port) const {
+    return claim.bus_ == this && owner_[port] == claim.slot_;
+  }
+
+  // The program's accesses, answered by the claim that holds the port; kept
+  // in the header, as every access comes through here.
+  uint8_t in(uint16_t port) {
+    const Handler& h = handlers_[owner_[port]];
+    const uint8_t value = h.read ? h.read(port) : 0xFF;
+    if (log_) log_->read(port, value);
+    return value;
+  }
+  void out(uint16_t port, uint8_t value) {
+    if (log_) log_->write(port, value);
+    const Handler& h = handlers_[owner_[port]];
+    if (h.write) h.write(port, value);
+  }
   // A 16-bit output: the low byte goes to port, the high byte to port + 1.
-  void outw(uint16_t port, uint16_t value);
+  void outw(uint16_t port, uint16_t value) {
+    out(port, static_cast<uint8_t>(value & 0xFF));
+    out(static_cast<uint16_t>(port + 1), static_cast<uint8_t>(value >> 8));
+  }
 
   // Every access from now on is also reported to log (null: none). The log
   // attaches and detaches itself.
   void attach_log(PortWatcher* log) { log_ = log; }
+  // An access that the holder of the port answered without its handlers
+  // (the machine's timer, Machine::in): reported as in() and out() report,
+  // a read after it is answered, a write before it takes effect.
+  uint8_t report_read(uint16_t port, uint8_t value) {
+    if (log_) log_->read(port, value);
+    return value;
+  }
+  void report_write(uint16_t port, uint8_t value) {
+    if (log_) log_->write(port, value);
+  }
 
  private:
   struct Handler {

@@ -1,14 +1,11 @@
 #include "machine/timer.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace machine {
 
 namespace {
-constexpr uint64_t kNsPerSecond = 1'000'000'000;
-
-// Command byte fields (8253/8254 control word).
-constexpr uint8_t channel_of(uint8_t command) { return command >> 6; }
 constexpr uint8_t access_of(uint8_t command) { return (command >> 4) & 0x03; }
 constexpr uint8_t mode_of(uint8_t command) {
   // Modes 6 and 7 are aliases of 2 and 3.
@@ -17,7 +14,12 @@ constexpr uint8_t mode_of(uint8_t command) {
 }
 }  // namespace
 
-Timer::Timer(std::function<uint64_t()> now_ns) : now_ns_(std::move(now_ns)) { reset(); }
+Timer::Timer(Clock& clock) : clock_(&clock) { reset(); }
+
+Timer::Timer(std::function<uint64_t()> now_ns)
+    : own_clock_(std::make_unique<FunctionClock>(std::move(now_ns))), clock_(own_clock_.get()) {
+  reset();
+}
 
 void Timer::reset() {
   mode_ = 3;
@@ -28,25 +30,10 @@ void Timer::reset() {
   read_high_next_ = false;
   latched_ = false;
   latch_ = 0;
-  start_tick_ = ticks_at(now_ns_());
+  start_tick_ = ticks_at(clock_->now_ns());
 }
 
-uint64_t Timer::ticks_at(uint64_t ns) {
-  // Split so that ns * kInputHz never overflows 64 bits.
-  return ns / kNsPerSecond * kInputHz + ns % kNsPerSecond * kInputHz / kNsPerSecond;
-}
-
-void Timer::write_command(uint8_t value) {
-  if (channel_of(value) != 0) return;
-  if (access_of(value) == 0) {
-    // Counter latch: a second latch before the first is read changes nothing.
-    if (!latched_) {
-      latch_ = current_count();
-      latched_ = true;
-      read_high_next_ = false;
-    }
-    return;
-  }
+void Timer::program_command(uint8_t value) {
   access_ = access_of(value);
   mode_ = mode_of(value);
   write_high_next_ = false;
@@ -74,42 +61,7 @@ void Timer::write_channel0(uint8_t value) {
       break;
   }
   reload_ = reload == 0 ? 0x10000 : reload;
-  start_tick_ = ticks_at(now_ns_());
-}
-
-uint8_t Timer::read_channel0() {
-  const uint16_t count = latched_ ? latch_ : current_count();
-  uint8_t byte;
-  switch (access_) {
-    case 1:
-      byte = static_cast<uint8_t>(count);
-      latched_ = false;
-      break;
-    case 2:
-      byte = static_cast<uint8_t>(count >> 8);
-      latched_ = false;
-      break;
-    default:
-      byte = read_high_next_ ? static_cast<uint8_t>(count >> 8) : static_cast<uint8_t>(count);
-      if (read_high_next_) latched_ = false;
-      read_high_next_ = !read_high_next_;
-      break;
-  }
-  return byte;
-}
-
-uint16_t Timer::current_count() const {
-  const uint64_t elapsed = ticks_at(now_ns_()) - start_tick_;
-  uint32_t count;
-  if (mode_ == 3) {
-    // Square wave: the count steps down by two and reloads twice per period.
-    const uint32_t half = reload_ / 2 == 0 ? 1 : reload_ / 2;
-    count = reload_ - static_cast<uint32_t>(2 * (elapsed % half));
-  } else {
-    // Rate generator (and the modes the program never uses): reload .. 1.
-    count = reload_ - static_cast<uint32_t>(elapsed % reload_);
-  }
-  return static_cast<uint16_t>(count);  // 65536 reads as 0
+  start_tick_ = ticks_at(clock_->now_ns());
 }
 
 uint32_t Timer::reload_ticks() const { return reload_; }

@@ -43,6 +43,10 @@ void HeadlessHost::input_poll(machine::Machine& m, machine::InputPoll kind) {
     mouse_unseen_ = false;
     return;
   }
+  // The script waits for an `at` step whose time has not come: no step to
+  // take and no idleness to count (a transfer reads the timer here many
+  // times a sample).
+  if (at_due_ns_ != kNever && now_ns_ < at_due_ns_) return;
   take_steps(m, false);
   check_idle();
 }

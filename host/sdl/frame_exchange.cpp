@@ -14,6 +14,21 @@ namespace host::sdl {
 namespace {
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
+
+// Whether the n bytes at a and b are the same (n a multiple of 8), eight
+// bytes a step: a C library's memcmp may go byte by byte, and the program's
+// thread compares a plane at every frame interval.
+bool same_bytes(const uint8_t* a, const uint8_t* b, size_t n) {
+  for (size_t i = 0; i < n; i += 8) {
+    uint64_t x;
+    uint64_t y;
+    std::memcpy(&x, a + i, 8);
+    std::memcpy(&y, b + i, 8);
+    if (x != y) return false;
+  }
+  return true;
+}
+static_assert(kVisiblePlaneBytes % 8 == 0);
 }  // namespace
 
 Frame::Frame() : planes(4 * kVisiblePlaneBytes) {}
@@ -41,8 +56,8 @@ bool frame_matches(machine::Machine& m, const Frame& frame) {
     return false;
   }
   for (int p = 0; p < 4; ++p) {
-    if (std::memcmp(frame.planes.data() + p * kVisiblePlaneBytes, vga.plane(p),
-                    kVisiblePlaneBytes) != 0) {
+    if (!same_bytes(frame.planes.data() + p * kVisiblePlaneBytes, vga.plane(p),
+                    kVisiblePlaneBytes)) {
       return false;
     }
   }
@@ -82,13 +97,15 @@ void FrameExchange::publish(Frame& frame, uint64_t stamp) {
     spare_.push_back(std::move(waiting_.front().frame));
     waiting_.pop_front();
   }
-  Frame buffer;
-  if (!spare_.empty()) {
-    buffer = std::move(spare_.back());
+  waiting_.push_back({std::move(frame), stamp});
+  // The program fills a spare buffer next; a new one only while there is
+  // none (a frame's planes are 150 KB to allocate and clear).
+  if (spare_.empty()) {
+    frame = Frame();
+  } else {
+    frame = std::move(spare_.back());
     spare_.pop_back();
   }
-  std::swap(buffer, frame);
-  waiting_.push_back({std::move(buffer), stamp});
 }
 
 bool FrameExchange::take(Frame& frame, uint64_t heard) {

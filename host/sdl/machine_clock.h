@@ -100,7 +100,9 @@ class MachineClock {
   void restart_wall();
 
  private:
-  bool check();
+  // The look at the pace, every kCheckIntervalNs: kept out of line, so that
+  // advance() stays an addition and a comparison wherever it is inlined.
+  [[gnu::noinline]] bool check();
   void gate();
   bool hold_to_wall();
   uint64_t wall_ns() { return wall_.now_ns() - origin_ns_; }

@@ -8,7 +8,7 @@
 
 namespace host::web {
 
-// Any thread.
+// Any thread: the wall time slept so far, the sleep under way included.
 uint64_t slept_ns();
 
 }  // namespace host::web

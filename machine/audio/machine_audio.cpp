@@ -4,7 +4,10 @@
 
 namespace machine {
 
-MachineAudio::MachineAudio(std::function<uint64_t()> clock_ns) : clock_ns_(std::move(clock_ns)) {}
+MachineAudio::MachineAudio(Clock& clock) : clock_(&clock) {}
+
+MachineAudio::MachineAudio(std::function<uint64_t()> clock_ns)
+    : own_clock_(std::make_unique<FunctionClock>(std::move(clock_ns))), clock_(own_clock_.get()) {}
 
 void MachineAudio::attach(AudioOutput* output, AudioInput* input) {
   const uint64_t now = now_ns();
@@ -77,10 +80,7 @@ void MachineAudio::update_quiet(uint64_t t_ns) {
   }
 }
 
-void MachineAudio::tick_now() {
-  const uint64_t now = now_ns();
-  last_seen_ns_ = now;
-  if (now < next_render_ns_) return;
+void MachineAudio::render_step(uint64_t now) {
   next_render_ns_ = now + kRenderStepNs;
   renderer_.render_to(now);
   update_quiet(now);

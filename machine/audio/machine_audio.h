@@ -17,11 +17,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "machine/audio/audio_io.h"
 #include "machine/audio/input_sampler.h"
 #include "machine/audio/mix_settings.h"
 #include "machine/audio/output_renderer.h"
+#include "machine/clock.h"
 
 namespace machine {
 
@@ -31,11 +33,13 @@ class MachineAudio {
   static constexpr uint64_t kInputQuietNs = 1'000'000'000;
   static constexpr uint64_t kMonitorHoldNs = 100'000'000;
 
+  // Every event is taken at the clock's time: the host's in a machine.
+  explicit MachineAudio(Clock& clock);
   explicit MachineAudio(std::function<uint64_t()> clock_ns);
   MachineAudio(const MachineAudio&) = delete;
   MachineAudio& operator=(const MachineAudio&) = delete;
 
-  uint64_t now_ns() const { return clock_ns_(); }
+  uint64_t now_ns() const { return clock_->now_ns(); }
 
   // Either may be null: no output renders nothing, no input reads silence.
   // The output starts at the machine time of the call.
@@ -52,10 +56,14 @@ class MachineAudio {
   void converter_level(uint8_t level);
   uint8_t converter_input();
 
-  // Machine time has passed: renders when a step is due.
-  void tick() {
-    if (attached_) tick_now();
+  // Machine time has passed: renders when a step is due. The machine
+  // calls it at every charge of machine time, with the clock's time now.
+  void tick(uint64_t now_ns) {
+    if (!attached_) return;
+    last_seen_ns_ = now_ns;
+    if (now_ns >= next_render_ns_) render_step(now_ns);
   }
+  void tick() { tick(now_ns()); }
   // Renders everything up to now.
   void flush();
   // The host moved machine time on to now_ns while the program was idle:
@@ -66,12 +74,13 @@ class MachineAudio {
   bool input_active() const { return input_active_; }
 
  private:
-  void tick_now();
+  void render_step(uint64_t now_ns);
   // The program reads the input now.
   void input_read(uint64_t t_ns);
   void update_quiet(uint64_t t_ns);
 
-  std::function<uint64_t()> clock_ns_;
+  std::unique_ptr<FunctionClock> own_clock_;  // a function's, outside a machine
+  Clock* clock_;
   AudioInput* input_ = nullptr;
   bool attached_ = false;
   uint64_t next_render_ns_ = 0;

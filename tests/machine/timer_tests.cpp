@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "fake_host.h"
 #include "machine/machine.h"
 #include "machine/pc.h"
@@ -44,6 +47,18 @@ TEST_F(TimerTest, TickCountOfClockIsExactAndDoesNotOverflow) {
   EXPECT_EQ(Timer::ticks_at(seconds * 1'000'000'000ull + 500'000'000), seconds * 1193182 + 596591);
 }
 
+TEST_F(TimerTest, TickCountIsExactOnBothSidesOfWhereItsProductWouldOverflow) {
+  // Up to about 8.6 hours the count takes one product and one division,
+  // later it is split; both sides against the exact quotient.
+  const uint64_t split = UINT64_MAX / (Timer::kInputHz / 2) + 1;
+  for (const uint64_t ns : {split - 2'000'000'000, split - 1, split, split + 1,
+                            split + 999'999'999, uint64_t{UINT64_MAX}}) {
+    const auto exact = static_cast<uint64_t>(static_cast<unsigned __int128>(ns) *
+                                             Timer::kInputHz / 1'000'000'000);
+    EXPECT_EQ(Timer::ticks_at(ns), exact) << "at " << ns << " ns";
+  }
+}
+
 TEST_F(TimerTest, RateGeneratorCountsDownFromReloadAndWraps) {
   program_rate(1193);
   EXPECT_EQ(timer.mode(), 2);
@@ -54,7 +69,10 @@ TEST_F(TimerTest, RateGeneratorCountsDownFromReloadAndWraps) {
     uint16_t count;
   };
   for (const Case& c : {Case{0, 1193}, Case{1, 1192}, Case{1192, 1}, Case{1193, 1193},
-                        Case{1198, 1188}, Case{1193 * 1000 + 3, 1190}}) {
+                        Case{1198, 1188}, Case{1193 * 1000 + 3, 1190},
+                        // an hour and more after programming
+                        Case{(1ull << 32) - 1, 918}, Case{1ull << 32, 917},
+                        Case{(1ull << 32) + 3, 914}}) {
     now = ns_for_ticks(Timer::ticks_at(start) + c.elapsed_ticks);
     EXPECT_EQ(read_latched(), c.count) << "after " << c.elapsed_ticks << " ticks";
   }
@@ -96,12 +114,15 @@ TEST_F(TimerTest, CountingRestartsWhenNewReloadIsComplete) {
 }
 
 TEST_F(TimerTest, PowerOnSquareWaveStepsByTwo) {
+  const uint64_t start = Timer::ticks_at(now);
   EXPECT_EQ(timer.mode(), 3);
   EXPECT_EQ(read_latched(), 0);
   advance_ticks(1);
   EXPECT_EQ(read_latched(), 0xFFFE);
   advance_ticks(0x8000 - 1);
   EXPECT_EQ(read_latched(), 0) << "the count reloads twice per period";
+  now = ns_for_ticks(start + (1ull << 32) + 1);
+  EXPECT_EQ(read_latched(), 0xFFFE) << "more than an hour on";
 }
 
 TEST_F(TimerTest, CommandsForOtherChannelsLeaveChannelZeroAlone) {
@@ -136,6 +157,28 @@ TEST(TimerPorts, ProgramSequenceThroughPortsFollowsHostClock) {
   EXPECT_EQ(later_low | later_high << 8, 1193 - 20);
   // Unlatched, a read sees the clock after its own poll: 50 ticks.
   EXPECT_EQ(pc::in(0x40), (1193 - 50) & 0xFF);
+  pc::install(nullptr);
+}
+
+TEST(TimerPorts, AClaimThatTakesTheTimersPortsOverAnswersTheProgramUntilGivenBack) {
+  machine_test::FakeHost host;
+  machine::Machine m(host, machine::MachineConfig{});
+  pc::install(&m);
+  using Write = std::pair<uint16_t, uint8_t>;
+  std::vector<Write> written;
+  {
+    auto other = m.bus().claim(
+        Timer::kChannel0Port, 4, [](uint16_t) { return uint8_t{0x5A}; },
+        [&](uint16_t port, uint8_t value) { written.emplace_back(port, value); });
+    EXPECT_EQ(pc::in(0x40), 0x5A);
+    pc::out(0x43, 0x34);
+    EXPECT_EQ(written, (std::vector<Write>{{0x43, 0x34}}));
+    EXPECT_TRUE(host.polls.empty()) << "the timer's read did not answer";
+  }
+  // Given back, the ports belong to nobody: the timer does not get them back.
+  EXPECT_EQ(pc::in(0x40), 0xFF);
+  pc::out(0x43, 0x34);
+  EXPECT_EQ(m.timer().mode(), 3) << "the command reached no timer";
   pc::install(nullptr);
 }
 

@@ -1,7 +1,8 @@
-// A page session for the browser tests: serves build-web/page with
-// host/web/serve.py on a free port, starts Debian's Chromium headless through
-// puppeteer-core and opens the page with a fresh profile (so a fresh
-// visitor's storage) or a given one (a reload keeps the storage).
+// A page session for the browser tests: serves build-web/page (or the folder
+// in ZIRPEN_WEB_PAGE) with host/web/serve.py on a free port, starts Debian's
+// Chromium headless through puppeteer-core and opens the page with a fresh
+// profile (so a fresh visitor's storage) or a given one (a reload keeps the
+// storage).
 'use strict';
 
 const { spawn } = require('node:child_process');
@@ -10,12 +11,15 @@ const puppeteer = require('puppeteer-core');
 
 const ROOT = path.resolve(__dirname, '..', '..');
 const CHROMIUM = process.env.ZIRPEN_CHROMIUM || '/usr/bin/chromium';
+// The page's folder: the web build's, or another build's (ZIRPEN_WEB_PAGE).
+const PAGE = process.env.ZIRPEN_WEB_PAGE || path.join(ROOT, 'build-web/page');
 
-// Serves the page on the given port, or on a free one (0, the default); the
-// server's port is server.port, its address server.url.
-async function startServer(port = 0) {
-  const server = spawn('python3', [path.join(ROOT, 'host/web/serve.py'),
-    path.join(ROOT, 'build-web/page'), String(port)], { stdio: ['ignore', 'pipe', 'inherit'] });
+// Serves the page (the web build's, or folder) on the given port, or on a
+// free one (0, the default); the server's port is server.port, its address
+// server.url.
+async function startServer(port = 0, folder = PAGE) {
+  const server = spawn('python3', [path.join(ROOT, 'host/web/serve.py'), folder, String(port)],
+    { stdio: ['ignore', 'pipe', 'inherit'] });
   const line = await new Promise((resolve, reject) => {
     server.stdout.once('data', (data) => resolve(String(data)));
     server.once('exit', (code) => reject(new Error('server ended with ' + code)));
@@ -102,7 +106,19 @@ function pixelDifference(a, b) {
   return { count, first };
 }
 
+// Loads the first sample of the run folder's samples (Shift-F10, Enter on the
+// mask, Enter on the first file) and waits until the screen is at rest.
+async function loadFirstSample(page) {
+  await quietFrame(page);
+  for (const keys of [['Shift', 'F10'], ['Enter'], ['Enter']]) {
+    for (const k of keys) await page.keyboard.down(k);
+    for (const k of keys.reverse()) await page.keyboard.up(k);
+    await quietFrame(page, 400);
+  }
+}
+
 module.exports.quietFrame = quietFrame;
 module.exports.machineWait = machineWait;
+module.exports.loadFirstSample = loadFirstSample;
 module.exports.screenPoint = screenPoint;
 module.exports.pixelDifference = pixelDifference;

@@ -11,9 +11,14 @@ const { runHeadless } = require('./headless_run');
 const { readPng } = require('./png');
 
 // Loads the first sample (Shift-F10, Enter takes the mask, Enter the first
-// name), drags a selection and makes it louder (4).
+// name), drags a selection and makes it louder (4). The drag holds the
+// button at its start for a while: headless two mouse steps there, each
+// seen by a read, and the page waits 300 ms of machine time after each step,
+// so that the program reads the press there more than once however often it
+// polls (it takes the press where its second read sees the button held); the
+// moves after it may be read any number of times.
 const LOAD = ['Shift-F10', 'Enter', 'Enter'];
-const DRAG = [[150, 120, 1], [230, 120, 1], [330, 120, 1], [330, 120, 0]];
+const DRAG = [[150, 120, 1], [150, 120, 1], [230, 120, 1], [330, 120, 1], [330, 120, 0]];
 
 test('the page shows what the headless host shows', async (t) => {
   const server = await startServer();
@@ -54,15 +59,14 @@ test('the page shows what the headless host shows', async (t) => {
     const loaded = await quietFrame(page);
     assert.deepStrictEqual(pixelDifference(loaded, readPng(path.join(work, 'loaded.png')).rgba),
       { count: 0, first: null });
-    // Each step of the drag held for 300 ms of machine time, on both hosts:
-    // the selection starts where the program reads the mouse after it has
-    // seen the press, so a move that reached the machine with the press
-    // would move the start with it.
-    for (const [x, y, b] of DRAG) {
+    for (const [i, [x, y, b]] of DRAG.entries()) {
+      if (i > 0 && x === DRAG[i - 1][0] && b === DRAG[i - 1][2]) continue;
       const p = await screenPoint(page, x, y);
       await page.mouse.move(p.x, p.y);
-      if (b && x === DRAG[0][0]) await page.mouse.down();
+      if (i === 0) await page.mouse.down();
       if (!b) await page.mouse.up();
+      // Held for machine time, not wall time: a press and a move that
+      // reached the machine together would look like a press at the move.
       await machineWait(page, 300);
     }
     await quietFrame(page, 400);

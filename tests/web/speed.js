@@ -1,10 +1,12 @@
 // How fast the machine runs in Chromium while it plays: loads the first
-// sample, plays it (Space) and reads, over the playback, the machine time
-// the program reached and the wall time its thread slept. Machine time over
-// the wall time it was awake is its speed in multiples of real time.
+// sample, switches repeat on (F5) and plays it (Space), so that it plays
+// for the whole measurement however long that is, and reads, over SECONDS
+// of the playback, the machine time the program reached and the wall time
+// its thread slept (the sleep under way included). Machine time over the
+// wall time it was awake is its speed in multiples of real time.
 //   node tests/web/speed.js [SECONDS]
 'use strict';
-const { startServer, launch, quietFrame } = require('./page_session');
+const { startServer, launch, loadFirstSample } = require('./page_session');
 
 (async () => {
   const seconds = Number(process.argv[2] || 2);
@@ -14,16 +16,12 @@ const { startServer, launch, quietFrame } = require('./page_session');
     const page = await browser.newPage();
     page.on('pageerror', (e) => console.log('page error:', e.message));
     await page.goto(server.url);
-    await quietFrame(page);
-    for (const keys of [['Shift', 'F10'], ['Enter'], ['Enter']]) {
-      for (const k of keys) await page.keyboard.down(k);
-      for (const k of keys.reverse()) await page.keyboard.up(k);
-      await quietFrame(page, 400);
-    }
+    await loadFirstSample(page);
     const sound = await page.evaluate(() => document.getElementById('sound').textContent);
     const read = () => page.evaluate(() => ({
       machine: Module._web_machine_ms(), slept: Module._web_slept_ms(), wall: performance.now(),
     }));
+    await page.keyboard.press('F5');
     await page.keyboard.press('Space');
     await new Promise((r) => setTimeout(r, 200));
     const a = await read();

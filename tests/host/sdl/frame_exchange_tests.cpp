@@ -99,5 +99,33 @@ TEST(FrameExchange, AFrameShowsThePlanesThroughTheDacWithTheCursorOnTop) {
   EXPECT_EQ(pixels, std::vector<uint32_t>(640 * 480, 0));
 }
 
+TEST(FrameExchange, AFrameMatchesTheScreenUntilAnyByteOfItChanges) {
+  StillHost host;
+  machine::MachineConfig config;
+  config.sb_base.reset();
+  machine::Machine m(host, config);
+  m.vga().set_mode(0x12);
+  struct Case {
+    int plane;
+    int offset;
+  };
+  // Each plane's first and last byte, and bytes between the compare's steps.
+  for (const Case c : {Case{0, 0}, Case{0, 7}, Case{1, 8}, Case{2, 12345},
+                       Case{3, kVisiblePlaneBytes - 1}, Case{3, kVisiblePlaneBytes - 8}}) {
+    Frame frame;
+    read_frame(m, frame);
+    ASSERT_TRUE(frame_matches(m, frame));
+    m.vga().plane(c.plane)[c.offset] ^= 0x10;
+    EXPECT_FALSE(frame_matches(m, frame)) << "plane " << c.plane << " byte " << c.offset;
+    m.vga().plane(c.plane)[c.offset] ^= 0x10;
+    EXPECT_TRUE(frame_matches(m, frame)) << "plane " << c.plane << " byte " << c.offset;
+  }
+  // Past the visible screen the planes do not count.
+  Frame frame;
+  read_frame(m, frame);
+  m.vga().plane(0)[kVisiblePlaneBytes] ^= 0x10;
+  EXPECT_TRUE(frame_matches(m, frame));
+}
+
 }  // namespace
 }  // namespace host::sdl
