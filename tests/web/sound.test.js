@@ -60,10 +60,16 @@ test('playback in the page renders what the headless host renders', async (t) =>
   const heard = sounding(all);
   const rendered = sounding(expected.samples);
   assert.ok(rendered.length > 48000 * 2, 'the headless render holds a second of sound');
-  // The same number of frames, give or take one at each end (where the
-  // first and last frames that are not silent fall depends on the phase, see
-  // below).
-  assert.ok(Math.abs(heard.length - rendered.length) <= 4,
+  // The same number of frames, give or take four: one at each end (where
+  // the first and last frames that are not silent fall depends on the phase,
+  // see below), and the playback's own length. The sample clock spins on the
+  // timer, whose ticks (838 ns) stand at fixed machine times; headless the
+  // playback always starts at the same machine time, in the page at one the
+  // key press decides, so each sample is seen up to a microsecond sooner or
+  // later than headless, and the 2.7 s playback came out up to 70 µs (three
+  // frames) longer or shorter (port logs of three runs). A lost or repeated
+  // block of the ring is 128 frames.
+  assert.ok(Math.abs(heard.length - rendered.length) <= 8,
     `played ${heard.length / 2} frames, rendered ${rendered.length / 2}`);
   // No broken period: the worklet never found the ring dry while the
   // recording played. (Once it has played, the program waits for a key and
@@ -75,21 +81,31 @@ test('playback in the page renders what the headless host renders', async (t) =>
   assert.deepStrictEqual(played.dryAt.filter((at) => at > begin && at < end), []);
   // The same signal. The playback starts at a machine time the key press
   // decides, so the 22050 Hz samples fall on the 48000 Hz frames at another
-  // phase than headless: the render is compared shifted by the best part of
-  // a frame (linear interpolation), and must then be close.
-  const n = Math.min(heard.length, rendered.length) - 2;
-  let best = Infinity;
-  for (let shift = -1; shift <= 1.0001; shift += 0.05) {
-    const step = shift < 0 ? -2 : 2;
-    const w = Math.abs(shift);
-    let error = 0;
-    let level = 0;
-    for (let i = 2; i < n; i++) {
-      const r = (1 - w) * rendered[i] + w * rendered[i + step];
-      error += Math.abs(heard[i] - r);
-      level += Math.abs(rendered[i]);
+  // phase than headless, and its length moves by a few frames (above): each
+  // tenth of a second of the render is compared shifted by its own best
+  // offset within four frames, in twentieths of a frame (linear
+  // interpolation), and the whole must then be close.
+  const STEREO = 2;
+  const WINDOW = 4800 * STEREO;
+  const REACH = 4 * STEREO;
+  const n = Math.min(heard.length, rendered.length);
+  let error = 0;
+  let level = 0;
+  for (let from = REACH; from + WINDOW + REACH < n; from += WINDOW) {
+    let least = Infinity;
+    for (let shift = -4; shift <= 4.0001; shift += 0.05) {
+      const whole = Math.floor(shift);
+      const w = shift - whole;
+      const at = whole * STEREO;
+      let e = 0;
+      for (let i = from; i < from + WINDOW; i++) {
+        e += Math.abs(heard[i] - ((1 - w) * rendered[i + at] + w * rendered[i + at + STEREO]));
+      }
+      least = Math.min(least, e);
     }
-    best = Math.min(best, error / level);
+    error += least;
+    for (let i = from; i < from + WINDOW; i++) level += Math.abs(rendered[i]);
   }
+  const best = error / level;
   assert.ok(best < 0.1, `relative difference ${best.toFixed(4)}`);
 });
