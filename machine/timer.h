@@ -90,9 +90,9 @@ class Timer {
   // Ticks of the input clock since the given time; exact for any 64-bit time.
   static uint64_t ticks_at(uint64_t ns) {
     // kInputHz / 10^9 in lowest terms. For the first 8.6 hours
-    // ns * kTicksNumerator fits 64 bits: one division, where a WebAssembly
-    // build gets no cheaper division by a constant. Later times are split
-    // so that the product never overflows.
+    // ns * kTicksNumerator fits 64 bits: one division (a target without a
+    // 64 by 64 bit high multiply divides by a constant with a real
+    // division). Later times are split so that the product never overflows.
     constexpr uint64_t kNsPerSecond = 1'000'000'000;
     constexpr uint64_t kTicksNumerator = kInputHz / 2;
     constexpr uint64_t kTicksDenominator = kNsPerSecond / 2;
