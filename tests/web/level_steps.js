@@ -4,6 +4,7 @@
 // in the loop a recording stands. And the comparison of two recordings of
 // it made at different points of the loop.
 'use strict';
+const { monoWav } = require('./wav');
 
 const RATE = 44100;
 const STEP_FRAMES = 63;
@@ -56,20 +57,7 @@ function stepsWav(loops = 1) {
   for (let i = 0; i < frames; i++) {
     data.writeInt16LE(frameOf(levels[Math.floor(i / STEP_FRAMES) % STEPS]), 2 * i);
   }
-  const header = Buffer.alloc(44);
-  header.write('RIFF', 0, 'latin1');
-  header.writeUInt32LE(36 + data.length, 4);
-  header.write('WAVEfmt ', 8, 'latin1');
-  header.writeUInt32LE(16, 16);
-  header.writeUInt16LE(1, 20);        // PCM
-  header.writeUInt16LE(1, 22);        // mono
-  header.writeUInt32LE(RATE, 24);
-  header.writeUInt32LE(2 * RATE, 28); // bytes per second
-  header.writeUInt16LE(2, 32);        // bytes per frame
-  header.writeUInt16LE(16, 34);       // bits
-  header.write('data', 36, 'latin1');
-  header.writeUInt32LE(data.length, 40);
-  return Buffer.concat([header, data]);
+  return monoWav(data, RATE, 16);
 }
 
 // Where `part` (a recording of the loop) stands in `whole` (a longer one):

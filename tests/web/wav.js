@@ -1,6 +1,7 @@
 // WAV files for the browser checks: reads the 16-bit PCM files the headless
 // host renders (interleaved samples as an Int16Array) and the chunks of any
-// WAV file, and writes the 8-bit tone the file checks start from.
+// WAV file, and writes mono WAV files: the 8-bit tone the file checks
+// start from among them.
 'use strict';
 const fs = require('node:fs');
 
@@ -43,20 +44,27 @@ function toneWav(rate = 11025) {
   for (let i = 0; i < samples.length; i++) {
     samples[i] = 128 + Math.round(100 * Math.sin(i * i * 0.00005));
   }
-  const header = Buffer.alloc(44);
-  header.write('RIFF', 0, 'latin1');
-  header.writeUInt32LE(36 + samples.length, 4);
-  header.write('WAVEfmt ', 8, 'latin1');
-  header.writeUInt32LE(16, 16);
-  header.writeUInt16LE(1, 20);      // PCM
-  header.writeUInt16LE(1, 22);      // mono
-  header.writeUInt32LE(rate, 24);
-  header.writeUInt32LE(rate, 28);   // bytes per second
-  header.writeUInt16LE(1, 32);      // bytes per frame
-  header.writeUInt16LE(8, 34);      // bits
-  header.write('data', 36, 'latin1');
-  header.writeUInt32LE(samples.length, 40);
-  return Buffer.concat([header, samples]);
+  return monoWav(samples, rate, 8);
 }
 
-module.exports = { readWav, wavChunks, toneWav };
+// A mono PCM WAV file of the sample bytes given (8-bit unsigned or 16-bit
+// little-endian signed).
+function monoWav(data, rate, bits) {
+  const bytes = bits / 8;
+  const header = Buffer.alloc(44);
+  header.write('RIFF', 0, 'latin1');
+  header.writeUInt32LE(36 + data.length, 4);
+  header.write('WAVEfmt ', 8, 'latin1');
+  header.writeUInt32LE(16, 16);
+  header.writeUInt16LE(1, 20);              // PCM
+  header.writeUInt16LE(1, 22);              // mono
+  header.writeUInt32LE(rate, 24);
+  header.writeUInt32LE(bytes * rate, 28);   // bytes per second
+  header.writeUInt16LE(bytes, 32);          // bytes per frame
+  header.writeUInt16LE(bits, 34);
+  header.write('data', 36, 'latin1');
+  header.writeUInt32LE(data.length, 40);
+  return Buffer.concat([header, data]);
+}
+
+module.exports = { readWav, wavChunks, toneWav, monoWav };
