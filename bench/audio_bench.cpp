@@ -11,23 +11,17 @@
 #include "machine/audio/audio_io.h"
 #include "machine/audio/machine_audio.h"
 #include "machine/host.h"
+#include "bench_machine.h"
 #include "machine/machine.h"
 #include "machine/pc.h"
 
 namespace {
 
+using bench::ChargingHost;
+using bench::DiscardingOutput;
+
 constexpr uint64_t kSamplePeriodNs = 1'000'000'000 / 22050;
 constexpr uint64_t kSamplesPerRun = 22050;  // one machine second
-
-// Takes the frames and keeps only a sum, so the work is not optimised away.
-class DiscardingOutput : public machine::AudioOutput {
- public:
-  uint32_t rate_hz() const override { return 48000; }
-  void write(const int16_t* interleaved, size_t frames) override {
-    for (size_t i = 0; i < 2 * frames; i += 97) sum += interleaved[i];
-  }
-  int64_t sum = 0;
-};
 
 // A sawtooth of levels, so every sample changes the level.
 uint8_t level_of(uint64_t sample) { return static_cast<uint8_t>(sample * 7); }
@@ -54,18 +48,6 @@ void renderer_alone(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(renderer_alone)->Unit(benchmark::kMillisecond);
-
-// Machine time is what the program spends, as headless.
-class ChargingHost : public machine::Host {
- public:
-  uint64_t now_ns() override { return now; }
-  void advance(machine::Machine&, uint64_t ns) override { now += ns; }
-  void input_poll(machine::Machine&, machine::InputPoll) override {}
-  void wait_for_key(machine::Machine&) override {}
-  void console_out(std::string_view) override {}
-  [[noreturn]] void exit_process(int) override { __builtin_trap(); }
-  uint64_t now = 0;
-};
 
 void dsp_write(uint8_t value) {
   while (pc::in(0x22C) & 0x80) {

@@ -17,6 +17,7 @@
 
 #include "machine/audio/audio_io.h"
 #include "machine/host.h"
+#include "bench_machine.h"
 #include "machine/machine.h"
 #include "machine/pc.h"
 #include "screen/video.h"
@@ -27,27 +28,10 @@
 
 namespace {
 
+using bench::ChargingHost;
+using bench::DiscardingOutput;
+
 constexpr uint32_t kRateHz = 22222;
-
-class DiscardingOutput : public machine::AudioOutput {
- public:
-  uint32_t rate_hz() const override { return 48000; }
-  void write(const int16_t* interleaved, size_t frames) override {
-    for (size_t i = 0; i < 2 * frames; i += 97) sum += interleaved[i];
-  }
-  int64_t sum = 0;
-};
-
-class ChargingHost : public machine::Host {
- public:
-  uint64_t now_ns() override { return now; }
-  void advance(machine::Machine&, uint64_t ns) override { now += ns; }
-  void input_poll(machine::Machine&, machine::InputPoll) override {}
-  void wait_for_key(machine::Machine&) override { std::abort(); }
-  void console_out(std::string_view) override {}
-  [[noreturn]] void exit_process(int) override { std::abort(); }
-  uint64_t now = 0;
-};
 
 }  // namespace
 
