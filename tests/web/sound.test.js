@@ -66,9 +66,9 @@ test('playback in the page renders what the headless host renders', async (t) =>
   // timer, whose ticks (838 ns) stand at fixed machine times; headless the
   // playback always starts at the same machine time, in the page at one the
   // key press decides, so each sample is seen up to a microsecond sooner or
-  // later than headless, and the 2.7 s playback came out up to 70 µs (three
-  // frames) longer or shorter (port logs of three runs). A lost or repeated
-  // block of the ring is 128 frames.
+  // later than headless, and the 2.7 s playback came out up to 57 µs (68
+  // timer ticks, under three frames) longer or shorter (port logs of three
+  // runs). A lost or repeated block of the ring is 128 frames.
   assert.ok(Math.abs(heard.length - rendered.length) <= 8,
     `played ${heard.length / 2} frames, rendered ${rendered.length / 2}`);
   // No broken period: the worklet never found the ring dry while the
